@@ -1,0 +1,43 @@
+# Shared compile settings and helpers that keep each subsystem folder its own target,
+# so a folder's sources are picked up without editing this file.
+
+add_library(mirkzal_options INTERFACE)
+target_compile_options(mirkzal_options INTERFACE -Wall -Wextra -Werror)
+target_include_directories(mirkzal_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+if(MIRKZAL_SANITIZE)
+  target_compile_options(mirkzal_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(mirkzal_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# mirkzal_library(NAME folder... [DEPS targets...]): a static library of every .cpp
+# under the given folders of src/.
+function(mirkzal_library name)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS" ${ARGN})
+  set(sources)
+  foreach(folder IN LISTS ARG_FOLDERS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC mirkzal_options ${ARG_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE mirkzal_options ${ARG_DEPS})
+  endif()
+endfunction()
+
+# mirkzal_tests(NAME folder [DEPS targets...]): one GoogleTest program of every .cpp
+# under tests/<folder>, its cases discovered by CTest.
+function(mirkzal_tests name folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE mirkzal_options test_support ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "MIRKZAL_SOURCE_DIR=${PROJECT_SOURCE_DIR};MIRKZAL_BINARY_DIR=${PROJECT_BINARY_DIR}")
+endfunction()

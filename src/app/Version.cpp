@@ -1,0 +1,7 @@
+#include "app/Version.h"
+
+namespace App {
+
+const char* Version() { return MIRKZAL_VERSION; }
+
+}  // namespace App
