@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+// Files of the game: where its persistent data lives, and reading and writing whole
+// files. Every failure is an IOException naming the path and the reason.
+class Storage {
+public:
+    // `$XDG_DATA_HOME/mirkzal` when XDG_DATA_HOME is set and absolute, else
+    // `$HOME/.local/share/mirkzal` (the password database's home when HOME is unset).
+    static std::filesystem::path DefaultDataDirectory();
+
+    // The folder of the persistent data (dat.a, event.s). Until set (or after setting an
+    // empty path), the default one.
+    static void SetDataDirectory(const std::filesystem::path& path);
+    static std::filesystem::path DataDirectory();
+    // Creates the data directory and its parents when missing.
+    static void EnsureDataDirectory();
+
+    static bool Exists(const std::filesystem::path& path);
+    // The file's bytes.
+    static std::string ReadAllText(const std::filesystem::path& path);
+    // Creates or truncates the file and writes the bytes.
+    static void WriteAllText(const std::filesystem::path& path, std::string_view bytes);
+    // Removes the file; a missing file is not an error.
+    static void Delete(const std::filesystem::path& path);
+
+    // Replaces the file's content so that it is either wholly the old or wholly the new
+    // bytes, even after a crash: a temporary file in the same folder is written, synced
+    // and renamed over the target, then the folder is synced. On failure the temporary
+    // file is removed and the target is left as it was.
+    static void AtomicWrite(const std::filesystem::path& path, std::string_view bytes);
+    // As above, and first keeps the previous target (when there is one) as backupPath,
+    // replacing an older backup. The target exists at every moment, so a crash at any
+    // step leaves at least one complete version.
+    static void AtomicWrite(const std::filesystem::path& path, std::string_view bytes,
+                            const std::filesystem::path& backupPath);
+
+    // The steps of an atomic write, reported to the observer as they complete.
+    enum class AtomicWriteStep { TemporaryWritten, BackupKept, Renamed };
+    // For tests: called after each step (an exception thrown here aborts the write as a
+    // failure at that point would). An empty function removes it.
+    static void SetAtomicWriteObserver(std::function<void(AtomicWriteStep)> observer);
+};
+
+}  // namespace Platform

@@ -1,0 +1,323 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/core/Exceptions.h"
+#include "platform/storage/Storage.h"
+#include "support/TempDir.h"
+#include "unit/platform/storage/ScopedEnvironment.h"
+
+using Platform::IOException;
+using Platform::Storage;
+using TestSupport::ScopedEnvironment;
+using TestSupport::TempDir;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::set<std::string> Listing(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+// Runs `action`, expecting an IOException whose message contains every one of `parts`.
+template <typename Action>
+void ExpectIOFailure(Action action, const std::vector<std::string>& parts) {
+    try {
+        action();
+        ADD_FAILURE() << "no IOException";
+    } catch (const IOException& failure) {
+        for (const auto& part : parts) {
+            EXPECT_NE(std::string(failure.what()).find(part), std::string::npos)
+                << "message \"" << failure.what() << "\" lacks \"" << part << "\"";
+        }
+    }
+}
+
+// Resets the test hook even when an assertion fails.
+struct ObserverReset {
+    ~ObserverReset() { Storage::SetAtomicWriteObserver(nullptr); }
+};
+
+std::vector<std::string> Contents() {
+    std::string binary("a\0b\xff\r\n\x01", 7);
+    std::string large(1 << 20, '\0');
+    for (size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 31 + 7);
+    return {"", "hello", binary, large};
+}
+
+}  // namespace
+
+TEST(Storage, WholeFileRoundTrips) {
+    TempDir dir;
+    const fs::path plain = dir / "plain.bin";
+    const fs::path atomic = dir / "atomic.bin";
+    for (const std::string& bytes : Contents()) {
+        SCOPED_TRACE(bytes.size());
+        Storage::WriteAllText(plain, bytes);
+        EXPECT_EQ(Storage::ReadAllText(plain), bytes);
+        Storage::AtomicWrite(atomic, bytes);
+        EXPECT_EQ(Storage::ReadAllText(atomic), bytes);
+    }
+    // Writing a shorter text truncates the longer one.
+    Storage::WriteAllText(plain, "a much longer first text");
+    Storage::WriteAllText(plain, "short");
+    EXPECT_EQ(Storage::ReadAllText(plain), "short");
+}
+
+TEST(Storage, ReadFailuresNameThePathAndReason) {
+    TempDir dir;
+    ExpectIOFailure([&] { Storage::ReadAllText(dir / "missing.txt"); },
+                    {(dir / "missing.txt").string(), "No such file"});
+    fs::create_directory(dir / "folder");
+    ExpectIOFailure([&] { Storage::ReadAllText(dir / "folder"); },
+                    {(dir / "folder").string(), "directory"});
+    ExpectIOFailure([&] { Storage::WriteAllText(dir / "no" / "file.txt", "x"); },
+                    {(dir / "no" / "file.txt").string(), "No such file"});
+}
+
+TEST(Storage, ExistsAndDelete) {
+    TempDir dir;
+    const fs::path file = dir / "file.txt";
+    EXPECT_FALSE(Storage::Exists(file));
+    EXPECT_NO_THROW(Storage::Delete(file));
+    Storage::WriteAllText(file, "x");
+    EXPECT_TRUE(Storage::Exists(file));
+    Storage::Delete(file);
+    EXPECT_FALSE(Storage::Exists(file));
+    EXPECT_FALSE(fs::exists(file));
+
+    fs::create_directories(dir / "full" / "inner");
+    ExpectIOFailure([&] { Storage::Delete(dir / "full"); }, {(dir / "full").string()});
+    EXPECT_TRUE(fs::exists(dir / "full" / "inner"));
+}
+
+TEST(Storage, AtomicWriteReplacesContentAndLeavesNoTemporaryFiles) {
+    TempDir dir;
+    const fs::path file = dir / "dat.a";
+    Storage::AtomicWrite(file, "first version, longer");
+    Storage::AtomicWrite(file, "second");
+    EXPECT_EQ(Storage::ReadAllText(file), "second");
+    EXPECT_EQ(Listing(dir.Path()), std::set<std::string>{"dat.a"});
+}
+
+TEST(Storage, AtomicWriteWorksOnABareFileName) {
+    TempDir dir;
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir.Path());
+    Storage::AtomicWrite("bare.txt", "in the working folder");
+    fs::current_path(previous);
+    EXPECT_EQ(Storage::ReadAllText(dir / "bare.txt"), "in the working folder");
+    EXPECT_EQ(Listing(dir.Path()), std::set<std::string>{"bare.txt"});
+}
+
+TEST(Storage, FailedAtomicWriteLeavesTheTargetAndNoTemporaryFiles) {
+    TempDir dir;
+    // The target folder is missing.
+    ExpectIOFailure([&] { Storage::AtomicWrite(dir / "gone" / "dat.a", "new"); },
+                    {(dir / "gone" / "dat.a").string(), "No such file"});
+    EXPECT_TRUE(Listing(dir.Path()).empty());
+
+    // The rename fails: the target is a folder that is not empty.
+    fs::create_directories(dir / "dat.a" / "inside");
+    ExpectIOFailure([&] { Storage::AtomicWrite(dir / "dat.a", "new"); },
+                    {(dir / "dat.a").string()});
+    EXPECT_TRUE(fs::is_directory(dir / "dat.a" / "inside"));
+    EXPECT_EQ(Listing(dir.Path()), std::set<std::string>{"dat.a"});
+
+    // Not a file name at all.
+    ExpectIOFailure([&] { Storage::AtomicWrite(dir.Path() / "", "new"); }, {"not a file name"});
+}
+
+TEST(Storage, FailureAfterTheTemporaryIsWrittenKeepsTheOldFile) {
+    TempDir dir;
+    const fs::path file = dir / "dat.a";
+    Storage::AtomicWrite(file, "old");
+    ObserverReset reset;
+    Storage::SetAtomicWriteObserver([](Storage::AtomicWriteStep step) {
+        if (step == Storage::AtomicWriteStep::TemporaryWritten) throw IOException("disk gone");
+    });
+    EXPECT_THROW(Storage::AtomicWrite(file, "new"), IOException);
+    EXPECT_EQ(Storage::ReadAllText(file), "old");
+    EXPECT_EQ(Listing(dir.Path()), std::set<std::string>{"dat.a"});
+}
+
+TEST(Storage, AtomicWriteIntoReadOnlyFolderKeepsTheOldFile) {
+    if (::geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind the superuser";
+    TempDir dir;
+    const fs::path folder = dir / "locked";
+    fs::create_directory(folder);
+    Storage::AtomicWrite(folder / "dat.a", "old");
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    ExpectIOFailure([&] { Storage::AtomicWrite(folder / "dat.a", "new"); },
+                    {(folder / "dat.a").string(), "Permission denied"});
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(Storage::ReadAllText(folder / "dat.a"), "old");
+    EXPECT_EQ(Listing(folder), std::set<std::string>{"dat.a"});
+}
+
+TEST(Storage, BackupKeepsThePreviousVersion) {
+    TempDir dir;
+    const fs::path file = dir / "dat.a";
+    const fs::path backup = dir / "dat.a.bak";
+
+    Storage::AtomicWrite(file, "one", backup);
+    EXPECT_EQ(Storage::ReadAllText(file), "one");
+    EXPECT_FALSE(fs::exists(backup)) << "no previous version to keep";
+
+    Storage::AtomicWrite(file, "two", backup);
+    EXPECT_EQ(Storage::ReadAllText(file), "two");
+    EXPECT_EQ(Storage::ReadAllText(backup), "one");
+
+    Storage::AtomicWrite(file, "three", backup);
+    EXPECT_EQ(Storage::ReadAllText(file), "three");
+    EXPECT_EQ(Storage::ReadAllText(backup), "two");
+    EXPECT_EQ(Listing(dir.Path()), (std::set<std::string>{"dat.a", "dat.a.bak"}));
+
+    // The two are separate files: changing the target in place leaves the backup alone.
+    Storage::WriteAllText(file, "changed in place");
+    EXPECT_EQ(Storage::ReadAllText(backup), "two");
+}
+
+TEST(Storage, BackupWithoutTargetLeavesAnOlderBackupAlone) {
+    TempDir dir;
+    Storage::WriteAllText(dir / "dat.a.bak", "only copy");
+    Storage::AtomicWrite(dir / "dat.a", "fresh", dir / "dat.a.bak");
+    EXPECT_EQ(Storage::ReadAllText(dir / "dat.a.bak"), "only copy");
+    EXPECT_EQ(Storage::ReadAllText(dir / "dat.a"), "fresh");
+}
+
+TEST(Storage, EveryStepOfABackedUpWriteLeavesACompleteVersion) {
+    TempDir dir;
+    const fs::path file = dir / "dat.a";
+    const fs::path backup = dir / "dat.a.bak";
+    Storage::AtomicWrite(file, "v1", backup);
+    Storage::AtomicWrite(file, "v2", backup);
+
+    ObserverReset reset;
+    std::vector<Storage::AtomicWriteStep> steps;
+    Storage::SetAtomicWriteObserver([&](Storage::AtomicWriteStep step) {
+        steps.push_back(step);
+        // A crash here would leave what is on disk now.
+        ASSERT_TRUE(fs::exists(file));
+        const std::string target = Storage::ReadAllText(file);
+        const std::string kept = Storage::ReadAllText(backup);
+        switch (step) {
+            case Storage::AtomicWriteStep::TemporaryWritten:
+                EXPECT_EQ(target, "v2");
+                EXPECT_EQ(kept, "v1");
+                break;
+            case Storage::AtomicWriteStep::BackupKept:
+                EXPECT_EQ(target, "v2");
+                EXPECT_EQ(kept, "v2");
+                break;
+            case Storage::AtomicWriteStep::Renamed:
+                EXPECT_EQ(target, "v3");
+                EXPECT_EQ(kept, "v2");
+                break;
+        }
+    });
+    Storage::AtomicWrite(file, "v3", backup);
+    EXPECT_EQ(steps, (std::vector<Storage::AtomicWriteStep>{
+                         Storage::AtomicWriteStep::TemporaryWritten,
+                         Storage::AtomicWriteStep::BackupKept, Storage::AtomicWriteStep::Renamed}));
+}
+
+TEST(Storage, FailedBackupLeavesTheTargetUntouched) {
+    TempDir dir;
+    const fs::path file = dir / "dat.a";
+    Storage::AtomicWrite(file, "old");
+    const fs::path backup = dir / "missing" / "dat.a.bak";
+    ExpectIOFailure([&] { Storage::AtomicWrite(file, "new", backup); }, {backup.string()});
+    EXPECT_EQ(Storage::ReadAllText(file), "old");
+    EXPECT_EQ(Listing(dir.Path()), std::set<std::string>{"dat.a"});
+
+    // Stopped after the backup, before the rename.
+    ObserverReset reset;
+    Storage::SetAtomicWriteObserver([](Storage::AtomicWriteStep step) {
+        if (step == Storage::AtomicWriteStep::BackupKept) throw IOException("stopped");
+    });
+    EXPECT_THROW(Storage::AtomicWrite(file, "new", dir / "dat.a.bak"), IOException);
+    EXPECT_EQ(Storage::ReadAllText(file), "old");
+    EXPECT_EQ(Storage::ReadAllText(dir / "dat.a.bak"), "old");
+    EXPECT_EQ(Listing(dir.Path()), (std::set<std::string>{"dat.a", "dat.a.bak"}));
+}
+
+TEST(Storage, DefaultDataDirectoryFollowsXdgRules) {
+    struct Case {
+        std::optional<std::string> xdg;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"/xdg/data", "/xdg/data/mirkzal"},
+        {"/xdg/data/", "/xdg/data/mirkzal"},
+        {"relative/data", "/home/tester/.local/share/mirkzal"},
+        {"", "/home/tester/.local/share/mirkzal"},
+        {std::nullopt, "/home/tester/.local/share/mirkzal"},
+    };
+    ScopedEnvironment environment;
+    environment.Set("HOME", "/home/tester");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xdg.value_or("(unset)"));
+        environment.Set("XDG_DATA_HOME", c.xdg);
+        EXPECT_EQ(Storage::DefaultDataDirectory().lexically_normal(), fs::path(c.expected));
+    }
+}
+
+TEST(Storage, DataDirectoryIsChosenAndCreated) {
+    TempDir dir;
+    ScopedEnvironment environment;
+    environment.Set("XDG_DATA_HOME", dir.Path().string());
+    Storage::SetDataDirectory({});
+    EXPECT_EQ(Storage::DataDirectory(), dir.Path() / "mirkzal");
+
+    const fs::path chosen = dir / "a" / "b" / "c";
+    Storage::SetDataDirectory(chosen);
+    EXPECT_EQ(Storage::DataDirectory(), chosen);
+    Storage::EnsureDataDirectory();
+    EXPECT_TRUE(fs::is_directory(chosen));
+    EXPECT_NO_THROW(Storage::EnsureDataDirectory()) << "an existing folder is fine";
+
+    Storage::WriteAllText(dir / "plain", "a file");
+    Storage::SetDataDirectory(dir / "plain");
+    ExpectIOFailure([] { Storage::EnsureDataDirectory(); }, {(dir / "plain").string()});
+    Storage::SetDataDirectory(dir / "plain" / "below");
+    ExpectIOFailure([] { Storage::EnsureDataDirectory(); }, {(dir / "plain" / "below").string()});
+
+    Storage::SetDataDirectory({});
+    EXPECT_EQ(Storage::DataDirectory(), dir.Path() / "mirkzal");
+}
+
+TEST(Storage, BackupOnAnotherFileSystemIsCopied) {
+    TempDir dir;
+    // Hard links cannot cross file systems; /dev/shm is usually a separate one.
+    std::string pattern = "/dev/shm/mirkzal-test-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) GTEST_SKIP() << "no /dev/shm";
+    const fs::path other = pattern;
+    struct Cleanup {
+        fs::path path;
+        ~Cleanup() { fs::remove_all(path); }
+    } cleanup{other};
+    struct stat here, there;
+    ASSERT_EQ(::stat(dir.Path().c_str(), &here), 0);
+    ASSERT_EQ(::stat(other.c_str(), &there), 0);
+    if (here.st_dev == there.st_dev) GTEST_SKIP() << "/dev/shm is on the same file system";
+
+    const fs::path file = dir / "dat.a";
+    const fs::path backup = other / "dat.a.bak";
+    Storage::AtomicWrite(file, "one", backup);
+    Storage::AtomicWrite(file, "two", backup);
+    EXPECT_EQ(Storage::ReadAllText(file), "two");
+    EXPECT_EQ(Storage::ReadAllText(backup), "one");
+    EXPECT_EQ(Listing(other), std::set<std::string>{"dat.a.bak"});
+    EXPECT_EQ(Listing(dir.Path()), std::set<std::string>{"dat.a"});
+}
