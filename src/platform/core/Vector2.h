@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cmath>
+
+namespace Platform {
+
+// A 2D vector of single-precision world units (or pixels on screen).
+struct Vector2 {
+    float x = 0;
+    float y = 0;
+
+    constexpr Vector2() = default;
+    constexpr Vector2(float x_, float y_) : x(x_), y(y_) {}
+
+    constexpr Vector2 operator+(Vector2 o) const { return {x + o.x, y + o.y}; }
+    constexpr Vector2 operator-(Vector2 o) const { return {x - o.x, y - o.y}; }
+    constexpr Vector2 operator-() const { return {-x, -y}; }
+    constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
+    constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
+    constexpr Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
+    constexpr Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
+    constexpr Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
+    constexpr bool operator==(const Vector2&) const = default;
+
+    constexpr float sqrMagnitude() const { return x * x + y * y; }
+    float magnitude() const { return std::sqrt(sqrMagnitude()); }
+    Vector2 normalized() const {
+        float m = magnitude();
+        return m > 1e-5f ? *this / m : Vector2{};
+    }
+
+    static constexpr float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+    static float Distance(Vector2 a, Vector2 b) { return (a - b).magnitude(); }
+    static constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
+    static constexpr Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+    static constexpr Vector2 zero() { return {0, 0}; }
+    static constexpr Vector2 one() { return {1, 1}; }
+};
+
+constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+
+}  // namespace Platform

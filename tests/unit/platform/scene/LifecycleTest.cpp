@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "Recorder.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Runtime.h"
+
+using namespace Platform;
+using Journal = std::vector<std::string>;
+
+namespace {
+constexpr double kFrame = 1.0 / 60.0;
+}
+
+TEST(Lifecycle, CreatedEnabledFirstFrameThenPerFrame) {
+    Runtime runtime;
+    Journal journal;
+    GameObject* object = GameObject::Create("a");
+    object->AddComponent<Recorder>(journal, "a");
+    EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable"}));
+    journal.clear();
+    runtime.Frame(0.0);  // no fixed step: first frame, then per-frame
+    runtime.Frame(0.0);
+    EXPECT_EQ(journal, (Journal{"a.Start", "a.Update", "a.Update"}));
+    journal.clear();
+    runtime.Frame(Clock::kDefaultFixedDeltaTime);  // one fixed step before the update
+    EXPECT_EQ(journal, (Journal{"a.FixedUpdate", "a.Update"}));
+}
+
+TEST(Lifecycle, FirstFrameComesBeforeFirstPhysicsStep) {
+    Runtime runtime;
+    Journal journal;
+    GameObject::Create("a")->AddComponent<Recorder>(journal, "a");
+    journal.clear();
+    runtime.Frame(Clock::kDefaultFixedDeltaTime);
+    EXPECT_EQ(journal, (Journal{"a.Start", "a.FixedUpdate", "a.Update"}));
+}
+
+TEST(Lifecycle, InactiveObjectWakesOnFirstActivationOnly) {
+    Runtime runtime;
+    Journal journal;
+    GameObject* object = GameObject::Create("a");
+    object->SetActive(false);
+    object->AddComponent<Recorder>(journal, "a");
+    runtime.Frame(kFrame);
+    EXPECT_TRUE(journal.empty());
+    object->SetActive(true);
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable"}));
+}
+
+TEST(Lifecycle, DeactivatingAnAncestorDisablesTheSubtreeAndSkipsItsSteps) {
+    Runtime runtime;
+    Journal journal;
+    GameObject* root = GameObject::Create("root");
+    GameObject* child = GameObject::Create("child", root);
+    GameObject* grandchild = GameObject::Create("grandchild", child);
+    auto& ticker = grandchild->AddComponent<Ticker>();
+    grandchild->AddComponent<Recorder>(journal, "g");
+    runtime.Frame(Clock::kDefaultFixedDeltaTime);
+    EXPECT_EQ(ticker.updates, 1);
+    EXPECT_EQ(ticker.fixedUpdates, 1);
+
+    journal.clear();
+    root->SetActive(false);
+    EXPECT_EQ(journal, (Journal{"g.OnDisable"}));
+    EXPECT_TRUE(grandchild->activeSelf());
+    EXPECT_FALSE(grandchild->activeInHierarchy());
+    runtime.Frame(Clock::kDefaultFixedDeltaTime);
+    EXPECT_EQ(ticker.updates, 1);
+    EXPECT_EQ(ticker.fixedUpdates, 1);
+
+    child->SetActive(false);
+    root->SetActive(true);  // child still off: grandchild stays inactive
+    EXPECT_FALSE(grandchild->activeInHierarchy());
+    child->SetActive(true);
+    EXPECT_TRUE(grandchild->activeInHierarchy());
+    EXPECT_EQ(journal, (Journal{"g.OnDisable", "g.OnEnable"}));
+}
+
+TEST(Lifecycle, DisabledComponentIsCreatedButNotEnabledOrStepped) {
+    Runtime runtime;
+    Journal journal;
+    GameObject* object = GameObject::Create("a");
+    object->SetActive(false);
+    auto& recorder = object->AddComponent<Recorder>(journal, "a");
+    recorder.SetEnabled(false);
+    object->SetActive(true);
+    runtime.Frame(kFrame);
+    EXPECT_EQ(journal, (Journal{"a.Awake"}));
+    recorder.SetEnabled(true);
+    runtime.Frame(0.0);
+    EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable", "a.Start", "a.Update"}));
+}
+
+class SelfDeactivating : public Component {
+public:
+    void OnEnable() override { gameObject().SetActive(false); }
+};
+
+TEST(Lifecycle, DeactivationFromOnEnableLeavesConsistentState) {
+    Runtime runtime;
+    Journal journal;
+    GameObject* root = GameObject::Create("root");
+    root->SetActive(false);
+    root->AddComponent<SelfDeactivating>();
+    GameObject* child = GameObject::Create("child", root);
+    child->AddComponent<Recorder>(journal, "child");
+    root->SetActive(true);
+    EXPECT_FALSE(root->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST(Lifecycle, DestroyIsDeferredToTheEndOfTheFrame) {
+    Runtime runtime;
+    Journal journal;
+    GameObject* root = GameObject::Create("root");
+    root->AddComponent<Recorder>(journal, "root");
+    GameObject* child = GameObject::Create("child", root);
+    child->AddComponent<Recorder>(journal, "child");
+    runtime.Frame(0.0);
+    journal.clear();
+
+    struct Destroyer : Component {
+        GameObject* target = nullptr;
+        bool stillThere = false;
+        void Update() override {
+            GameObject::Destroy(target);
+            GameObject::Destroy(target);  // twice is once
+            stillThere = Runtime::Current().IsAlive(target) && target->destroyRequested();
+        }
+    };
+    auto& destroyer = GameObject::Create("destroyer")->AddComponent<Destroyer>();
+    destroyer.target = root;
+    runtime.Frame(0.0);
+    EXPECT_TRUE(destroyer.stillThere);
+    EXPECT_FALSE(runtime.IsAlive(root));
+    EXPECT_FALSE(runtime.IsAlive(child));
+    // Updates of the frame ran; then disable everything, then destroy.
+    EXPECT_EQ(journal, (Journal{"root.Update", "child.Update", "root.OnDisable", "child.OnDisable",
+                                "root.OnDestroy", "child.OnDestroy"}));
+}
+
+TEST(Lifecycle, ObjectCreatedDuringUpdateStartsNextFrame) {
+    Runtime runtime;
+    Journal journal;
+    struct Spawner : Component {
+        Journal* journal = nullptr;
+        bool done = false;
+        void Update() override {
+            if (done) return;
+            done = true;
+            GameObject::Create("spawned")->AddComponent<Recorder>(*journal, "s");
+        }
+    };
+    GameObject::Create("spawner")->AddComponent<Spawner>().journal = &journal;
+    runtime.Frame(0.0);
+    EXPECT_EQ(journal, (Journal{"s.Awake", "s.OnEnable"}));
+    runtime.Frame(0.0);
+    EXPECT_EQ(journal, (Journal{"s.Awake", "s.OnEnable", "s.Start", "s.Update"}));
+}
+
+TEST(Lifecycle, FailureInCallbackIsLoggedAndTheFrameGoesOn) {
+    Runtime runtime;
+    struct Thrower : Component {
+        void Update() override { throw std::runtime_error("boom"); }
+    };
+    std::vector<LogMessage> logged;
+    bool echo = Log::Echo();
+    Log::SetEcho(false);
+    EventToken token = Log::Subscribe([&](const LogMessage& m) { logged.push_back(m); });
+    GameObject::Create("bad")->AddComponent<Thrower>();
+    auto& ticker = GameObject::Create("good")->AddComponent<Ticker>();
+    runtime.Frame(0.0);
+    runtime.Frame(0.0);
+    Log::Unsubscribe(token);
+    Log::SetEcho(echo);
+    EXPECT_EQ(ticker.updates, 2);
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_EQ(logged[0].kind, LogKind::UncaughtFailure);
+    EXPECT_EQ(logged[0].text, "boom");
+    EXPECT_EQ(logged[0].where, "bad/Thrower.Update");
+}
+
+TEST(Lifecycle, ApplicationPauseAndQuitReachActiveComponents) {
+    Runtime runtime;
+    Journal journal;
+    GameObject::Create("on")->AddComponent<Recorder>(journal, "on");
+    GameObject* off = GameObject::Create("off");
+    off->AddComponent<Recorder>(journal, "off");
+    off->SetActive(false);
+    journal.clear();
+    runtime.SetApplicationPaused(true);
+    runtime.SetApplicationPaused(true);
+    runtime.SetApplicationPaused(false);
+    runtime.DeliverQuit();
+    runtime.DeliverQuit();
+    EXPECT_EQ(journal, (Journal{"on.Pause", "on.Resume", "on.Quit"}));
+}
