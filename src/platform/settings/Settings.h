@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform {
+
+// The program's settings: built-in defaults, overridden by a JSON object (`--settings
+// FILE`) and the environment. An empty address means "not connected": nothing is fetched
+// from or posted to it. Bad settings raise a FormatException naming the key, and leave
+// every value as it was.
+class Settings {
+public:
+    // The built-in defaults.
+    Settings();
+
+    // Applies the JSON object in the file over the current values. A missing or
+    // unreadable file is an IOException naming it.
+    void LoadFile(const std::filesystem::path& path);
+    // Applies a JSON object over the current values; `source` names it in messages.
+    void LoadText(std::string_view json, std::string_view source = {});
+    // Takes the events key from MIRKZAL_EVENTS_KEY when the settings leave it empty.
+    void ApplyEnvironment();
+
+    const std::string& RemoteConfigUrl() const { return values_.remoteConfigUrl; }
+    const std::string& EventsUrl() const { return values_.eventsUrl; }
+    const std::string& EventsKey() const { return values_.eventsKey; }
+    const std::string& CrossPromotionHost() const { return values_.crossPromotionHost; }
+    const std::string& StoreUrl() const { return values_.storeUrl; }
+    const std::string& AdsAppKey() const { return values_.adsAppKey; }
+    const std::string& NotificationPluginClass() const { return values_.notificationPluginClass; }
+
+    // Whether a local outside service ("ads", "social", "games", "attribution",
+    // "analytics", "billing", "notifications") is on. Other names are a
+    // KeyNotFoundException.
+    bool ServiceEnabled(std::string_view service) const;
+    // The names of the services, in a fixed order.
+    static const std::vector<std::string>& ServiceNames();
+
+    // The settings as one line of JSON, the events key masked.
+    std::string Describe() const;
+
+    // The program's settings.
+    static Settings& Current();
+
+    struct Values {
+        std::string remoteConfigUrl;
+        std::string eventsUrl;
+        std::string eventsKey;
+        std::string crossPromotionHost;
+        std::string storeUrl;
+        std::string adsAppKey;
+        std::string notificationPluginClass;
+        std::map<std::string, bool, std::less<>> services;
+    };
+
+private:
+    Values values_;
+};
+
+}  // namespace Platform
