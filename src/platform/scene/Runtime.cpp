@@ -25,9 +25,19 @@ Runtime::Runtime()
 Runtime::~Runtime() {
     Runtime* self = this;
     current = self;  // objects reach the runtime while they are torn down
+    // Every object is disabled and destroyed the normal way, then freed.
+    for (Scene* scene : {building_.get(), active_.get(), persistent_.get()}) {
+        if (scene == nullptr) continue;
+        while (scene->rootCount() > 0) DestroyNow(scene->GetRoot(scene->rootCount() - 1));
+    }
     building_.reset();
     active_.reset();
     persistent_.reset();
+    // Services go after the objects that use them, the latest made first.
+    while (!serviceOrder_.empty()) {
+        services_.erase(serviceOrder_.back());
+        serviceOrder_.pop_back();
+    }
     current = previous_;
 }
 

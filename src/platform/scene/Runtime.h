@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <unordered_set>
 #include <vector>
 
@@ -100,6 +101,13 @@ public:
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const;
 
+    // One instance per runtime of an engine service (the physics world, the mixer),
+    // made on first use and freed after the scenes when the runtime goes.
+    template <class T>
+    T& GetService();
+    template <class T>
+    T* FindService() const;
+
     bool IsAlive(const GameObject* object) const { return alive_.count(object) != 0; }
     std::size_t objectCount() const { return alive_.size(); }
     std::size_t componentCount() const { return liveCount_; }
@@ -138,6 +146,8 @@ private:
     bool loadSynchronously_ = false;
     std::map<std::string, SceneContent> sceneContents_;
     std::map<std::string, std::unique_ptr<Template>> templates_;
+    std::map<std::type_index, std::shared_ptr<void>> services_;
+    std::vector<std::type_index> serviceOrder_;
 
     std::vector<Component*> live_;  // per-frame list, in creation order; null when gone
     std::size_t liveCount_ = 0;
@@ -160,6 +170,23 @@ void Runtime::Invoke(Component& component, const char* callback, F&& call) {
     } catch (...) {
         ReportFailure(component, callback, nullptr);
     }
+}
+
+template <class T>
+T& Runtime::GetService() {
+    auto it = services_.find(typeid(T));
+    if (it != services_.end()) return *static_cast<T*>(it->second.get());
+    auto service = std::make_shared<T>();
+    T& ref = *service;
+    services_.emplace(typeid(T), std::move(service));
+    serviceOrder_.emplace_back(typeid(T));
+    return ref;
+}
+
+template <class T>
+T* Runtime::FindService() const {
+    auto it = services_.find(typeid(T));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
 }
 
 }  // namespace Platform

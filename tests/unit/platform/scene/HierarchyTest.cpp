@@ -120,8 +120,8 @@ TEST(Hierarchy, WorldPlacementComposesParents) {
 }
 
 TEST(Hierarchy, ReparentingKeepsWorldOrLocalPlacementAndActivation) {
-    Runtime runtime;
     std::vector<std::string> journal;
+    Runtime runtime;
     GameObject* a = GameObject::Create("a");
     a->transform().SetLocalPosition({5, 5, 0});
     GameObject* b = GameObject::Create("b");

@@ -12,8 +12,8 @@ constexpr double kFrame = 1.0 / 60.0;
 }
 
 TEST(Lifecycle, CreatedEnabledFirstFrameThenPerFrame) {
+    Journal journal;  // outlives the runtime, whose teardown still reports
     Runtime runtime;
-    Journal journal;
     GameObject* object = GameObject::Create("a");
     object->AddComponent<Recorder>(journal, "a");
     EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable"}));
@@ -27,8 +27,8 @@ TEST(Lifecycle, CreatedEnabledFirstFrameThenPerFrame) {
 }
 
 TEST(Lifecycle, FirstFrameComesBeforeFirstPhysicsStep) {
+    Journal journal;  // outlives the runtime, whose teardown still reports
     Runtime runtime;
-    Journal journal;
     GameObject::Create("a")->AddComponent<Recorder>(journal, "a");
     journal.clear();
     runtime.Frame(Clock::kDefaultFixedDeltaTime);
@@ -36,8 +36,8 @@ TEST(Lifecycle, FirstFrameComesBeforeFirstPhysicsStep) {
 }
 
 TEST(Lifecycle, InactiveObjectWakesOnFirstActivationOnly) {
+    Journal journal;  // outlives the runtime, whose teardown still reports
     Runtime runtime;
-    Journal journal;
     GameObject* object = GameObject::Create("a");
     object->SetActive(false);
     object->AddComponent<Recorder>(journal, "a");
@@ -50,8 +50,8 @@ TEST(Lifecycle, InactiveObjectWakesOnFirstActivationOnly) {
 }
 
 TEST(Lifecycle, DeactivatingAnAncestorDisablesTheSubtreeAndSkipsItsSteps) {
+    Journal journal;  // outlives the runtime, whose teardown still reports
     Runtime runtime;
-    Journal journal;
     GameObject* root = GameObject::Create("root");
     GameObject* child = GameObject::Create("child", root);
     GameObject* grandchild = GameObject::Create("grandchild", child);
@@ -79,8 +79,8 @@ TEST(Lifecycle, DeactivatingAnAncestorDisablesTheSubtreeAndSkipsItsSteps) {
 }
 
 TEST(Lifecycle, DisabledComponentIsCreatedButNotEnabledOrStepped) {
+    Journal journal;  // outlives the runtime, whose teardown still reports
     Runtime runtime;
-    Journal journal;
     GameObject* object = GameObject::Create("a");
     object->SetActive(false);
     auto& recorder = object->AddComponent<Recorder>(journal, "a");
@@ -99,8 +99,8 @@ public:
 };
 
 TEST(Lifecycle, DeactivationFromOnEnableLeavesConsistentState) {
+    Journal journal;  // outlives the runtime, whose teardown still reports
     Runtime runtime;
-    Journal journal;
     GameObject* root = GameObject::Create("root");
     root->SetActive(false);
     root->AddComponent<SelfDeactivating>();
@@ -113,8 +113,8 @@ TEST(Lifecycle, DeactivationFromOnEnableLeavesConsistentState) {
 }
 
 TEST(Lifecycle, DestroyIsDeferredToTheEndOfTheFrame) {
+    Journal journal;  // outlives the runtime, whose teardown still reports
     Runtime runtime;
-    Journal journal;
     GameObject* root = GameObject::Create("root");
     root->AddComponent<Recorder>(journal, "root");
     GameObject* child = GameObject::Create("child", root);
@@ -143,8 +143,8 @@ TEST(Lifecycle, DestroyIsDeferredToTheEndOfTheFrame) {
 }
 
 TEST(Lifecycle, ObjectCreatedDuringUpdateStartsNextFrame) {
+    Journal journal;  // outlives the runtime, whose teardown still reports
     Runtime runtime;
-    Journal journal;
     struct Spawner : Component {
         Journal* journal = nullptr;
         bool done = false;
@@ -184,8 +184,8 @@ TEST(Lifecycle, FailureInCallbackIsLoggedAndTheFrameGoesOn) {
 }
 
 TEST(Lifecycle, ApplicationPauseAndQuitReachActiveComponents) {
+    Journal journal;  // outlives the runtime, whose teardown still reports
     Runtime runtime;
-    Journal journal;
     GameObject::Create("on")->AddComponent<Recorder>(journal, "on");
     GameObject* off = GameObject::Create("off");
     off->AddComponent<Recorder>(journal, "off");
@@ -197,4 +197,29 @@ TEST(Lifecycle, ApplicationPauseAndQuitReachActiveComponents) {
     runtime.DeliverQuit();
     runtime.DeliverQuit();
     EXPECT_EQ(journal, (Journal{"on.Pause", "on.Resume", "on.Quit"}));
+}
+
+TEST(Lifecycle, ServicesAreMadeOnceAndOutliveTheObjects) {
+    static int destroyedWithService = 0;
+    struct World {
+        int users = 0;
+    };
+    struct User : Component {
+        void Awake() override { ++Runtime::Current().GetService<World>().users; }
+        void OnDestroy() override {
+            if (Runtime::Current().FindService<World>() != nullptr) ++destroyedWithService;
+        }
+    };
+    World* seen = nullptr;
+    {
+        Runtime runtime;
+        EXPECT_EQ(runtime.FindService<World>(), nullptr);
+        GameObject::Create("a")->AddComponent<User>();
+        GameObject::Create("b")->AddComponent<User>();
+        seen = runtime.FindService<World>();
+        ASSERT_NE(seen, nullptr);
+        EXPECT_EQ(&runtime.GetService<World>(), seen);
+        EXPECT_EQ(seen->users, 2);
+    }  // teardown: objects first (their OnDestroy reaches the service), then services
+    EXPECT_EQ(destroyedWithService, 2);
 }

@@ -27,8 +27,8 @@ void RegisterScenes(Runtime& runtime, Journal& journal) {
 }  // namespace
 
 TEST(SceneLoad, BackgroundLoadReportsProgressAndKeepsSurvivors) {
+    Journal journal;  // outlives the runtime, whose teardown still reports
     Runtime runtime;
-    Journal journal;
     RegisterScenes(runtime, journal);
     runtime.LoadScene("Loading");
     EXPECT_EQ(runtime.activeScene().name(), "Loading");
@@ -65,8 +65,8 @@ TEST(SceneLoad, BackgroundLoadReportsProgressAndKeepsSurvivors) {
 }
 
 TEST(SceneLoad, UnknownSceneAndDoubleLoadAreRefused) {
+    Journal journal;  // outlives the runtime, whose teardown still reports
     Runtime runtime;
-    Journal journal;
     RegisterScenes(runtime, journal);
     EXPECT_THROW(runtime.LoadSceneAsync("Nowhere"), KeyNotFoundException);
     runtime.LoadSceneAsync("Main");

@@ -29,8 +29,8 @@ void RegisterCounter(Runtime& runtime, Journal& journal) {
 }  // namespace
 
 TEST(Template, InstantiatesAFreshTreeActiveUnderAParent) {
+    Journal journal;  // outlives the runtime, whose teardown still reports
     Runtime runtime;
-    Journal journal;
     RegisterCounter(runtime, journal);
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->transform().SetLocalPosition({10, 0, 0});
@@ -47,8 +47,8 @@ TEST(Template, InstantiatesAFreshTreeActiveUnderAParent) {
 }
 
 TEST(Template, InstantiatesInactiveWithoutWakingIt) {
+    Journal journal;  // outlives the runtime, whose teardown still reports
     Runtime runtime;
-    Journal journal;
     RegisterCounter(runtime, journal);
     GameObject* copy = Template::Instantiate("Gui/Counter", nullptr, false);
     EXPECT_FALSE(copy->activeSelf());
