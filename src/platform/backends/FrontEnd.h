@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/input/InputScript.h"
+
+namespace Platform {
+
+class Runtime;
+
+// How long a front end runs the game and what it feeds it.
+struct RunLimits {
+    std::optional<long long> frames;  // stop after this many frames
+    std::optional<double> seconds;    // stop after this much real (headless: simulated) time
+    std::vector<ScriptedInput> input;  // scripted input events, by time
+    std::string screenshotPath;        // window only: save the frame at screenshotAt
+    double screenshotAt = 0;
+};
+
+// Runs the runtime's frames until a limit is reached or the game asks to quit, feeding
+// it input and time. Returns the number of frames run.
+class FrontEnd {
+public:
+    virtual ~FrontEnd() = default;
+    virtual long long Run(Runtime& runtime, const RunLimits& limits) = 0;
+    // Real (headless: simulated) seconds the last Run lasted.
+    virtual double Seconds() const = 0;
+};
+
+}  // namespace Platform

@@ -1,0 +1,105 @@
+#include "platform/input/InputScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/Exceptions.h"
+
+namespace Platform {
+
+namespace {
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+        if (i > start) words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+bool ParseNumber(std::string_view word, double& out) {
+    const char* end = word.data() + word.size();
+    auto result = std::from_chars(word.data(), end, out);
+    return result.ec == std::errc() && result.ptr == end && std::isfinite(out);
+}
+
+}  // namespace
+
+std::vector<ScriptedInput> InputScript::Parse(std::string_view text, const std::string& source) {
+    std::vector<ScriptedInput> events;
+    int lineNumber = 0;
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        std::size_t newline = text.find('\n', pos);
+        std::string_view line =
+            text.substr(pos, newline == std::string_view::npos ? std::string_view::npos : newline - pos);
+        pos = newline == std::string_view::npos ? text.size() + 1 : newline + 1;
+        ++lineNumber;
+        std::vector<std::string_view> words = Words(line);
+        if (words.empty() || words[0].front() == '#') continue;
+
+        auto fail = [&](const std::string& why) {
+            throw FormatException(source + ":" + std::to_string(lineNumber) + ": " + why);
+        };
+        ScriptedInput event;
+        event.line = lineNumber;
+        if (!ParseNumber(words[0], event.time) || event.time < 0) {
+            fail("the time \"" + std::string(words[0]) + "\" is not a number of seconds >= 0");
+        }
+        if (words.size() < 2) fail("an event (down, up or key) must follow the time");
+        std::string_view verb = words[1];
+        if (verb == "down" || verb == "up") {
+            if (words.size() != 4) fail("\"" + std::string(verb) + "\" takes X and Y");
+            double x = 0, y = 0;
+            if (!ParseNumber(words[2], x) || !ParseNumber(words[3], y) || x < 0 || x > 1 || y < 0 ||
+                y > 1) {
+                fail("X and Y must be numbers from 0 to 1");
+            }
+            event.kind = verb == "down" ? ScriptedInput::Kind::PointerDown : ScriptedInput::Kind::PointerUp;
+            event.point = {static_cast<float>(x), static_cast<float>(y)};
+        } else if (verb == "key") {
+            if (words.size() != 3) fail("\"key\" takes one key name");
+            if (words[2] == "escape") {
+                event.key = Key::Escape;
+            } else if (words[2] == "f11") {
+                event.key = Key::F11;
+            } else {
+                fail("unknown key \"" + std::string(words[2]) + "\" (known: escape, f11)");
+            }
+            event.kind = ScriptedInput::Kind::Key;
+        } else {
+            fail("unknown event \"" + std::string(verb) + "\" (known: down, up, key)");
+        }
+        events.push_back(event);
+    }
+    std::stable_sort(events.begin(), events.end(),
+                     [](const ScriptedInput& a, const ScriptedInput& b) { return a.time < b.time; });
+    return events;
+}
+
+std::vector<ScriptedInput> InputScript::ParseFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw IOException("cannot read the input script \"" + path + "\"");
+    std::ostringstream text;
+    text << file.rdbuf();
+    return Parse(text.str(), path);
+}
+
+PointerEvent InputScript::ToPointerEvent(const ScriptedInput& input, int screenWidth,
+                                         int screenHeight) {
+    PointerEvent event;
+    event.pointerId = 0;
+    event.phase = input.kind == ScriptedInput::Kind::PointerUp ? PointerPhase::Up : PointerPhase::Down;
+    event.position = {input.point.x * static_cast<float>(screenWidth),
+                      input.point.y * static_cast<float>(screenHeight)};
+    return event;
+}
+
+}  // namespace Platform

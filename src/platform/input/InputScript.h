@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input/Input.h"
+
+namespace Platform {
+
+// One line of an input script: a pointer press or release at a point given in 0..1 of
+// the screen (origin bottom left), or a key, at a time in seconds since start.
+struct ScriptedInput {
+    enum class Kind { PointerDown, PointerUp, Key };
+    double time = 0;
+    Kind kind = Kind::PointerDown;
+    Vector2 point;  // 0..1 of the screen
+    Key key = Key::Escape;
+    int line = 0;
+};
+
+// Reads input scripts, one event a line:
+//   "T down X Y", "T up X Y", "T key escape"
+// Blank lines and lines starting with '#' are skipped. Anything else is refused with a
+// FormatException naming the source and line number. Events are returned in time order
+// (lines with equal times keep their order).
+class InputScript {
+public:
+    static std::vector<ScriptedInput> Parse(std::string_view text, const std::string& source);
+    static std::vector<ScriptedInput> ParseFile(const std::string& path);
+    // The pointer event of a scripted press or release on a screen of the given size.
+    static PointerEvent ToPointerEvent(const ScriptedInput& input, int screenWidth,
+                                       int screenHeight);
+};
+
+}  // namespace Platform

@@ -1,0 +1,41 @@
+#include "platform/render/DrawList.h"
+
+namespace Platform {
+
+void DrawList::AddTriangles(const DrawVertex* v, std::size_t count, std::uint32_t picture) {
+    if (count == 0) return;
+    auto first = static_cast<std::uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), v, v + count);
+    if (!commands.empty()) {
+        DrawCommand& last = commands.back();
+        bool sameClip = last.clipped == clipped_ &&
+                        (!clipped_ || (last.clip.x == clip_.x && last.clip.y == clip_.y &&
+                                       last.clip.width == clip_.width &&
+                                       last.clip.height == clip_.height));
+        if (last.kind == DrawCommand::Kind::Triangles && last.picture == picture && sameClip &&
+            last.first + last.count == first) {
+            last.count += static_cast<std::uint32_t>(count);
+            return;
+        }
+    }
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::Triangles;
+    command.picture = picture;
+    command.first = first;
+    command.count = static_cast<std::uint32_t>(count);
+    command.clipped = clipped_;
+    command.clip = clip_;
+    commands.push_back(command);
+}
+
+void DrawList::AddText(TextRun run) {
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::Text;
+    command.first = static_cast<std::uint32_t>(texts.size());
+    command.clipped = clipped_;
+    command.clip = clip_;
+    texts.push_back(std::move(run));
+    commands.push_back(command);
+}
+
+}  // namespace Platform

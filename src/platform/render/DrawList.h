@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/Vector2.h"
+#include "platform/render/Color.h"
+
+namespace Platform {
+
+// One vertex of a drawn triangle, in screen pixels (origin bottom left, y up).
+struct DrawVertex {
+    Vector2 position;
+    Color color;
+    Vector2 uv;  // picture coordinates 0..1, (0,0) the picture's top left
+};
+
+enum class TextAlign { Left, Center, Right };
+enum class TextVerticalAlign { Top, Middle, Bottom };
+
+// A text to lay out and draw: the backend measures, wraps and rasterises it.
+struct TextRun {
+    std::string text;  // UTF-8; "\n" breaks lines
+    Vector2 position;  // the anchor point, in screen pixels
+    float fontSize = 16;  // pixels
+    Color color;
+    TextAlign align = TextAlign::Left;
+    TextVerticalAlign verticalAlign = TextVerticalAlign::Top;
+    float wrapWidth = 0;  // pixels; 0 never wraps
+    bool bold = false;
+};
+
+// A screen rectangle, in pixels from the bottom left.
+struct ScreenRect {
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
+    bool Contains(Vector2 p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
+};
+
+struct DrawCommand {
+    enum class Kind { Triangles, Text };
+    Kind kind = Kind::Triangles;
+    std::uint32_t picture = 0;  // Triangles: the Picture id to sample, 0 for flat colour
+    std::uint32_t first = 0;    // Triangles: first vertex; Text: index into texts
+    std::uint32_t count = 0;    // Triangles: vertex count (3 per triangle)
+    bool clipped = false;       // draw only inside `clip`
+    ScreenRect clip;
+};
+
+// What one frame draws, back to front: world renderers sorted by sorting layer, order
+// and hierarchy, then the UI canvas. Built each frame by the renderers and handed to
+// the backend, which only rasterises it.
+class DrawList {
+public:
+    void Clear() {
+        vertices.clear();
+        commands.clear();
+        texts.clear();
+    }
+    // Appends triangles (3 vertices each), merged into the previous command when it
+    // draws the same picture with the same clip.
+    void AddTriangles(const DrawVertex* v, std::size_t count, std::uint32_t picture = 0);
+    void AddText(TextRun run);
+    // Clipping applies to what is added until it is cleared.
+    void SetClip(const ScreenRect& clip) { clipped_ = true; clip_ = clip; }
+    void ClearClip() { clipped_ = false; }
+
+    std::vector<DrawVertex> vertices;
+    std::vector<DrawCommand> commands;
+    std::vector<TextRun> texts;
+
+private:
+    bool clipped_ = false;
+    ScreenRect clip_;
+};
+
+}  // namespace Platform
