@@ -250,7 +250,8 @@ TEST_F(HttpClientTest, RedirectToOtherSchemeIsRefused) {
 }
 
 TEST_F(HttpClientTest, PostSendsBodyAndHeaders) {
-    const std::string body("\0\x01\xff binary\r\n text", 19);
+    const char raw[] = "\0\x01\xff binary\r\n text";
+    const std::string body(raw, sizeof raw - 1);
     HttpClient client("1.2.3");
     Received received;
     client.Post(
@@ -511,8 +512,9 @@ TEST_F(HttpClientTest, DestroyingClientDropsPendingCallbacks) {
         HttpClient client;
         client.Get(Url("/slow?ms=3000"), slow.Recorder());
         client.Post(Url("/echo"), "body", {}, nullptr);
-        client.Get("ftp://127.0.0.1/", rejected.Recorder());
         client.Poll();
+        // Finished at once, waiting for a Poll that never comes.
+        client.Get("ftp://127.0.0.1/", rejected.Recorder());
         EXPECT_EQ(client.Pending(), 3u);
     }
     EXPECT_EQ(slow.calls, 0);

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/net/HttpResponse.h"
+
+namespace Platform {
+
+// Identifies one request so it can be cancelled. Zero is never handed out.
+using HttpRequestId = std::uint64_t;
+
+// An HTTP client that never blocks: requests run in the background of the transfer
+// engine and are driven by Poll(), which the owner calls once a frame. Every callback
+// runs inside Poll(), on the caller's thread. Redirects are followed (at most 5), only
+// http and https are spoken (redirects included), and every request has a connect
+// timeout and a whole-request timeout.
+class HttpClient {
+public:
+    using Callback = std::function<void(const HttpResponse&)>;
+
+    // `version` goes into the User-Agent header as "Mirk-Zal/<version>".
+    explicit HttpClient(const std::string& version = "0");
+    // Stops every request; no callback runs.
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // Starts a GET of `url`. `callback` (may be empty) runs exactly once, in a later
+    // Poll(), unless the request is cancelled. A request that cannot start (scheme other
+    // than http or https, timeout not a positive number) completes with an error text on
+    // the next Poll(), never inside this call.
+    HttpRequestId Get(const std::string& url, Callback callback, double timeoutSeconds = 30);
+    // Starts a POST of `body` (bytes, sent unchanged) with the extra request `headers`.
+    // A header whose name is not a valid token, or whose value holds a line break or a
+    // NUL, makes the request complete with an error naming the header.
+    HttpRequestId Post(const std::string& url, std::string body,
+                       std::map<std::string, std::string> headers, Callback callback,
+                       double timeoutSeconds = 30);
+
+    // Stops a request that has not had its callback yet; its callback never runs. False
+    // when the id is unknown, already delivered or already cancelled.
+    bool Cancel(HttpRequestId id);
+
+    // Advances every transfer without waiting and runs the callbacks of the requests
+    // that finished. A callback may start or cancel requests; requests it starts are
+    // delivered by a later Poll(). A failure escaping a callback leaves Poll(); the
+    // responses not yet delivered are delivered by the next Poll().
+    void Poll();
+
+    // Requests whose callback has not run yet (running or finished and waiting for Poll).
+    std::size_t Pending() const;
+
+    // Whether `url` has a scheme this client speaks: "http://" or "https://" (any case).
+    static bool IsUrlAllowed(const std::string& url);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace Platform
