@@ -1,0 +1,110 @@
+#include "app/Application.h"
+
+#include <exception>
+#include <memory>
+#include <ostream>
+
+#include "app/CommandLine.h"
+#include "app/RunSummary.h"
+#include "content/DemoScene.h"
+#include "platform/backends/headless/HeadlessFrontEnd.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Random.h"
+#include "platform/input/InputScript.h"
+#include "platform/net/HttpClient.h"
+#include "platform/scene/Runtime.h"
+#include "platform/settings/Settings.h"
+#include "platform/storage/Storage.h"
+
+#ifndef MIRKZAL_VERSION
+#define MIRKZAL_VERSION "0"
+#endif
+
+namespace App {
+
+namespace {
+
+// Bad input named by the user (settings file, input script): exit status 2.
+struct BadInput : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+Platform::RunLimits Limits(const Options& options) {
+    Platform::RunLimits limits;
+    limits.frames = options.frames;
+    limits.seconds = options.seconds;
+    if (options.inputFile) {
+        try {
+            limits.input = Platform::InputScript::ParseFile(*options.inputFile);
+        } catch (const Platform::Exception& e) {
+            throw BadInput(std::string("--input: ") + e.what());
+        }
+    }
+    return limits;
+}
+
+void LoadSettings(const Options& options) {
+    Platform::Settings& settings = Platform::Settings::Current();
+    if (options.settingsFile) {
+        try {
+            settings.LoadFile(*options.settingsFile);
+        } catch (const Platform::Exception& e) {
+            throw BadInput(std::string("--settings: ") + e.what());
+        }
+    }
+    settings.ApplyEnvironment();
+}
+
+}  // namespace
+
+int Application::Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    Options options;
+    try {
+        options = CommandLine::Parse(args);
+    } catch (const CommandLineError& e) {
+        err << "mirkzal: " << e.what() << " (see --help)\n";
+        return 2;
+    }
+    if (options.help) {
+        out << CommandLine::Usage();
+        return 0;
+    }
+    if (options.version) {
+        out << "mirkzal " << MIRKZAL_VERSION << "\n";
+        return 0;
+    }
+    if (!options.headless) {
+        err << "mirkzal: this build has no window front end yet; run it with --headless\n";
+        return 1;
+    }
+
+    try {
+        LoadSettings(options);
+        Platform::RunLimits limits = Limits(options);
+        if (options.dataDir) Platform::Storage::SetDataDirectory(*options.dataDir);
+        Platform::Storage::EnsureDataDirectory();
+        if (options.seed) Platform::Random::Seed(*options.seed);
+
+        Platform::Runtime runtime;
+        Platform::HttpClient web(MIRKZAL_VERSION);
+        runtime.onFrameStart().Add([&web] { web.Poll(); });
+        Content::DemoScene::Register(runtime);
+        runtime.LoadScene(Content::DemoScene::kName);
+
+        Platform::HeadlessFrontEnd frontEnd;
+        RunSummary summary;
+        summary.frames = frontEnd.Run(runtime, limits);
+        summary.seconds = frontEnd.Seconds();
+        out << summary.ToJsonLine() << "\n";
+        out.flush();
+        return 0;
+    } catch (const BadInput& e) {
+        err << "mirkzal: " << e.what() << "\n";
+        return 2;
+    } catch (const std::exception& e) {
+        err << "mirkzal: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+}  // namespace App

@@ -1,0 +1,112 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace App {
+
+namespace {
+
+long long WholeNumber(const std::string& option, const std::string& text) {
+    long long value = 0;
+    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || value < 0) {
+        throw CommandLineError(option + " needs a whole number >= 0, not \"" + text + "\"");
+    }
+    return value;
+}
+
+double Seconds(const std::string& option, const std::string& text) {
+    double value = 0;
+    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value) ||
+        value < 0) {
+        throw CommandLineError(option + " needs a number of seconds >= 0, not \"" + text + "\"");
+    }
+    return value;
+}
+
+std::uint64_t Seed(const std::string& option, const std::string& text) {
+    std::uint64_t value = 0;
+    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) {
+        throw CommandLineError(option + " needs a whole number from 0 to 2^64-1, not \"" + text + "\"");
+    }
+    return value;
+}
+
+std::string Path(const std::string& option, const std::string& text) {
+    if (text.empty()) throw CommandLineError(option + " needs a path");
+    return text;
+}
+
+}  // namespace
+
+Options CommandLine::Parse(const std::vector<std::string>& args) {
+    Options options;
+    using Flag = std::function<void()>;
+    using Valued = std::function<void(const std::string& option, const std::string& value)>;
+    const std::map<std::string, Flag> flags = {
+        {"--help", [&] { options.help = true; }},
+        {"-h", [&] { options.help = true; }},
+        {"--version", [&] { options.version = true; }},
+        {"--headless", [&] { options.headless = true; }},
+    };
+    const std::map<std::string, Valued> valued = {
+        {"--frames", [&](auto& o, auto& v) { options.frames = WholeNumber(o, v); }},
+        {"--seconds", [&](auto& o, auto& v) { options.seconds = Seconds(o, v); }},
+        {"--data-dir", [&](auto& o, auto& v) { options.dataDir = Path(o, v); }},
+        {"--settings", [&](auto& o, auto& v) { options.settingsFile = Path(o, v); }},
+        {"--input", [&](auto& o, auto& v) { options.inputFile = Path(o, v); }},
+        {"--seed", [&](auto& o, auto& v) { options.seed = Seed(o, v); }},
+    };
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> inlineValue;
+        if (std::size_t eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = name.substr(eq + 1);
+            name = name.substr(0, eq);
+        }
+        if (auto flag = flags.find(name); flag != flags.end()) {
+            if (inlineValue) throw CommandLineError(name + " takes no value");
+            flag->second();
+            continue;
+        }
+        auto option = valued.find(name);
+        if (option == valued.end()) {
+            if (name.rfind("-", 0) == 0) throw CommandLineError("unknown option " + name);
+            throw CommandLineError("unexpected argument \"" + name + "\"");
+        }
+        if (!inlineValue) {
+            if (i + 1 >= args.size()) throw CommandLineError(name + " needs a value");
+            inlineValue = args[++i];
+        }
+        option->second(name, *inlineValue);
+    }
+    if (options.frames && options.seconds) {
+        throw CommandLineError("--frames and --seconds cannot both be given");
+    }
+    return options;
+}
+
+std::string CommandLine::Usage() {
+    return "Usage: mirkzal [options]\n"
+           "  --headless            no window or audio device; a simulated 60 frames a second\n"
+           "  --frames N            stop after N frames\n"
+           "  --seconds S           stop after S seconds (simulated when headless)\n"
+           "  --data-dir DIR        where the save file and the event cache live\n"
+           "                        (default: $XDG_DATA_HOME/mirkzal or ~/.local/share/mirkzal)\n"
+           "  --settings FILE       JSON settings over the built-in defaults\n"
+           "  --seed N              seed of the random source\n"
+           "  --input FILE          scripted input, one event a line:\n"
+           "                          \"T down X Y\", \"T up X Y\", \"T key escape\"\n"
+           "                        (T seconds since start; X, Y in 0..1, origin bottom left)\n"
+           "  --help                this text\n"
+           "  --version             the program's version\n"
+           "Headless, the program prints one JSON line of what happened when it ends.\n";
+}
+
+}  // namespace App

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace App {
+
+// What the command line asked for.
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> settingsFile;
+    std::optional<std::string> inputFile;
+    std::optional<std::uint64_t> seed;
+};
+
+// A bad command line; the message names the bad argument.
+class CommandLineError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads the program's options ("--name value" or "--name=value").
+class CommandLine {
+public:
+    static Options Parse(const std::vector<std::string>& args);
+    static std::string Usage();
+};
+
+}  // namespace App

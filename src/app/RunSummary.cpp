@@ -1,0 +1,28 @@
+#include "app/RunSummary.h"
+
+#include <nlohmann/json.hpp>
+
+namespace App {
+
+namespace {
+template <class T>
+nlohmann::ordered_json OrNull(const std::optional<T>& value) {
+    return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+}
+}  // namespace
+
+std::string RunSummary::ToJsonLine() const {
+    nlohmann::ordered_json line;
+    line["frames"] = frames;
+    line["seconds"] = seconds;
+    line["menu"] = OrNull(menu);
+    line["games"] = OrNull(games);
+    line["highscore"] = OrNull(highscore);
+    line["coins"] = OrNull(coins);
+    line["level"] = OrNull(level);
+    line["last_level"] = OrNull(lastLevel);
+    line["events"] = OrNull(events);
+    return line.dump();
+}
+
+}  // namespace App

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace App {
+
+// The one JSON line a headless run prints when it ends. Values the game has no source
+// for yet print as null.
+struct RunSummary {
+    long long frames = 0;
+    double seconds = 0;
+    std::optional<std::string> menu;
+    std::optional<long long> games;
+    std::optional<long long> highscore;
+    std::optional<long long> coins;
+    std::optional<long long> level;
+    std::optional<long long> lastLevel;
+    std::optional<long long> events;
+
+    std::string ToJsonLine() const;
+};
+
+}  // namespace App

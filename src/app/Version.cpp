@@ -1,7 +1,0 @@
-#include "app/Version.h"
-
-namespace App {
-
-const char* Version() { return MIRKZAL_VERSION; }
-
-}  // namespace App

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+using App::CommandLine;
+using App::CommandLineError;
+using App::Options;
+
+TEST(CommandLine, ReadsEveryOptionInBothForms) {
+    Options o = CommandLine::Parse({"--headless", "--frames", "120", "--data-dir=/tmp/d", "--settings",
+                                    "s.json", "--seed", "18446744073709551615", "--input", "in.txt"});
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 120);
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.settingsFile, "s.json");
+    EXPECT_EQ(o.seed, 18446744073709551615ull);
+    EXPECT_EQ(o.inputFile, "in.txt");
+    EXPECT_FALSE(o.seconds.has_value());
+
+    Options s = CommandLine::Parse({"--seconds=2.5"});
+    EXPECT_EQ(s.seconds, 2.5);
+    EXPECT_FALSE(s.headless);
+    EXPECT_TRUE(CommandLine::Parse({"-h"}).help);
+    EXPECT_TRUE(CommandLine::Parse({"--version"}).version);
+}
+
+TEST(CommandLine, BadArgumentsAreNamed) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"stray"}, "unexpected argument \"stray\""},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "ten"}, "--frames needs a whole number >= 0, not \"ten\""},
+        {{"--frames", "-1"}, "--frames needs a whole number >= 0, not \"-1\""},
+        {{"--frames=12x"}, "--frames needs a whole number >= 0, not \"12x\""},
+        {{"--seconds", "nan"}, "--seconds needs a number of seconds >= 0, not \"nan\""},
+        {{"--seed", "-3"}, "--seed needs a whole number from 0 to 2^64-1, not \"-3\""},
+        {{"--data-dir="}, "--data-dir needs a path"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--frames", "1", "--seconds", "1"}, "--frames and --seconds cannot both be given"},
+    };
+    for (const Case& c : cases) {
+        try {
+            CommandLine::Parse(c.args);
+            ADD_FAILURE() << "accepted: " << c.args[0];
+        } catch (const CommandLineError& e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+    }
+}
+
+TEST(CommandLine, UsageListsTheOptions) {
+    std::string usage = CommandLine::Usage();
+    for (const char* option : {"--headless", "--frames", "--seconds", "--data-dir", "--settings", "--seed",
+                               "--input", "--help", "--version"}) {
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+    }
+}
