@@ -86,7 +86,9 @@ int Application::Main(const std::vector<std::string>& args, std::ostream& out, s
         if (options.seed) Platform::Random::Seed(*options.seed);
 
         Platform::Runtime runtime;
-        Platform::HttpClient web(MIRKZAL_VERSION);
+        // The web client is the runtime's, polled at the start of every frame.
+        auto& web = runtime.GetService<Platform::HttpClient>();
+        web.SetVersion(MIRKZAL_VERSION);
         runtime.onFrameStart().Add([&web] { web.Poll(); });
         Content::DemoScene::Register(runtime);
         runtime.LoadScene(Content::DemoScene::kName);

@@ -30,6 +30,9 @@ public:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
+    // Sets the version named in the User-Agent of requests started from now on.
+    void SetVersion(const std::string& version);
+
     // Starts a GET of `url`. `callback` (may be empty) runs exactly once, in a later
     // Poll(), unless the request is cancelled. A request that cannot start (scheme other
     // than http or https, timeout not a positive number) completes with an error text on
