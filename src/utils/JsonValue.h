@@ -39,10 +39,10 @@ public:
     JsonValue(bool value) : data_(value) {}
     // Signed integers up to 32 bits and unsigned ones below 32 bits are Int; 64-bit signed
     // integers and 32-bit unsigned ones are Long. 64-bit unsigned integers are refused (they
-    // may not fit): cast them. Character types are refused too (they are not numbers).
+    // may not fit): cast them. Character types other than signed and unsigned char (which are
+    // std::int8_t and std::uint8_t) are refused too: they are not numbers.
     template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, signed char> &&
-             !std::same_as<T, unsigned char> && !std::same_as<T, wchar_t> &&
+    requires(!std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, wchar_t> &&
              !std::same_as<T, char8_t> && !std::same_as<T, char16_t> &&
              !std::same_as<T, char32_t> && (std::is_signed_v<T> || sizeof(T) < 8))
         JsonValue(T value) {

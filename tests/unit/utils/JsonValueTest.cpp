@@ -39,6 +39,8 @@ TEST(JsonValue, EachSourceTypeGivesItsKind) {
         {std::shared_ptr<JsonList>(), Kind::Null},
         {std::shared_ptr<JsonDictionary>(), Kind::Null},
         {true, Kind::Bool},
+        {static_cast<std::int8_t>(-3), Kind::Int},
+        {static_cast<std::uint8_t>(200), Kind::Int},
         {static_cast<std::int16_t>(-3), Kind::Int},
         {static_cast<std::uint16_t>(65535), Kind::Int},
         {42, Kind::Int},
@@ -58,6 +60,7 @@ TEST(JsonValue, EachSourceTypeGivesItsKind) {
         EXPECT_EQ(c.value.GetKind(), c.kind) << JsonValue::KindName(c.kind);
     }
     EXPECT_EQ(JsonValue(static_cast<std::uint32_t>(4000000000u)).As<std::int64_t>(), 4000000000LL);
+    EXPECT_EQ(JsonValue(static_cast<std::uint8_t>(200)).As<std::int32_t>(), 200);
     EXPECT_EQ(JsonValue(Suit::Gold).As<std::string>(), "Gold");
     EXPECT_EQ(JsonValue(static_cast<Suit>(7)).As<std::string>(), "7");
 }
