@@ -3,10 +3,12 @@
 
 add_library(mirkzal_options INTERFACE)
 target_compile_options(mirkzal_options INTERFACE -Wall -Wextra -Werror)
-# GCC 12 reports -Wrestrict falsely inside libstdc++'s string concatenation at -O2 and up
-# (GCC bug 105329); the warning stays on for other compilers.
+# GCC 12 reports -Wrestrict falsely inside libstdc++'s string concatenation (GCC bug
+# 105329) and -Wmaybe-uninitialized falsely inside std::variant and std::optional copies
+# at -O2 and up (GCC bugs 105562, 107919); both stay on for other compilers, and
+# -Wuninitialized stays on everywhere.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  target_compile_options(mirkzal_options INTERFACE -Wno-restrict)
+  target_compile_options(mirkzal_options INTERFACE -Wno-restrict -Wno-maybe-uninitialized)
 endif()
 target_include_directories(mirkzal_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 if(MIRKZAL_SANITIZE)
