@@ -19,13 +19,17 @@ namespace Zelkor::Utils {
 // the empty text, and other types through their ToString() member or stream output.
 class ValueText {
 public:
+    // A C text, the empty text for null. Out of line, so inlining a literal argument does
+    // not turn the null check into a warning.
+    static std::string CText(const char* text);
+
     template <class T>
     static std::string Of(const T& value) {
         if constexpr (std::is_same_v<T, std::string>) {
             return value;
         } else if constexpr (std::is_same_v<std::decay_t<T>, const char*> ||
                              std::is_same_v<std::decay_t<T>, char*>) {
-            return value == nullptr ? std::string() : std::string(value);
+            return CText(value);
         } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
             return std::string(std::string_view(value));
         } else if constexpr (std::is_same_v<T, bool>) {
