@@ -21,8 +21,8 @@ long long WholeNumber(const std::string& option, const std::string& text) {
 double Seconds(const std::string& option, const std::string& text) {
     double value = 0;
     auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value) ||
-        value < 0) {
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() ||
+        !std::isfinite(value) || value < 0) {
         throw CommandLineError(option + " needs a number of seconds >= 0, not \"" + text + "\"");
     }
     return value;
@@ -32,7 +32,8 @@ std::uint64_t Seed(const std::string& option, const std::string& text) {
     std::uint64_t value = 0;
     auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (result.ec != std::errc() || result.ptr != text.data() + text.size()) {
-        throw CommandLineError(option + " needs a whole number from 0 to 2^64-1, not \"" + text + "\"");
+        throw CommandLineError(option + " needs a whole number from 0 to 2^64-1, not \"" + text +
+                               "\"");
     }
     return value;
 }

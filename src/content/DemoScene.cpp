@@ -8,7 +8,8 @@ namespace Content {
 using namespace Platform;
 
 void DemoScene::Register(Runtime& runtime) {
-    runtime.RegisterTemplate(kSparkTemplate, [](GameObject& root) { root.AddComponent<DemoSpark>(); });
+    runtime.RegisterTemplate(kSparkTemplate,
+                             [](GameObject& root) { root.AddComponent<DemoSpark>(); });
     runtime.RegisterScene(kName, [](Scene&) {
         GameObject* world = GameObject::Create("World");
         GameObject::Create("Mover", world)->AddComponent<DemoMover>();
@@ -18,7 +19,9 @@ void DemoScene::Register(Runtime& runtime) {
     });
 }
 
-void DemoMover::Start() { StartCoroutine(TurnAround()); }
+void DemoMover::Start() {
+    StartCoroutine(TurnAround());
+}
 
 void DemoMover::Update() {
     transform().Translate({direction_ * speed * static_cast<float>(Time::deltaTime()), 0, 0});
@@ -46,7 +49,9 @@ void DemoSparks::Update() {
     }
 }
 
-void DemoSpark::Start() { StartCoroutine(FadeOut()); }
+void DemoSpark::Start() {
+    StartCoroutine(FadeOut());
+}
 
 Routine DemoSpark::FadeOut() {
     co_await WaitForRealSeconds{life};

@@ -2,6 +2,8 @@
 
 namespace Zelkor::Utils {
 
-std::string ValueText::CText(const char* text) { return text == nullptr ? std::string() : std::string(text); }
+std::string ValueText::CText(const char* text) {
+    return text == nullptr ? std::string() : std::string(text);
+}
 
 }  // namespace Zelkor::Utils

@@ -13,7 +13,9 @@ using TestSupport::TempDir;
 
 namespace {
 
-ProgramResult Mirkzal(const std::vector<std::string>& args) { return RunProgram(MIRKZAL_EXE, args); }
+ProgramResult Mirkzal(const std::vector<std::string>& args) {
+    return RunProgram(MIRKZAL_EXE, args);
+}
 
 nlohmann::json Summary(const ProgramResult& r) {
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
@@ -30,7 +32,8 @@ TEST(Program, HeadlessRunPrintsItsSummaryAndCreatesTheDataDirectory) {
     nlohmann::json summary = Summary(r);
     EXPECT_EQ(summary["frames"], 120);
     EXPECT_EQ(summary["seconds"], 2.0);
-    for (const char* key : {"menu", "games", "highscore", "coins", "level", "last_level", "events"}) {
+    for (const char* key :
+         {"menu", "games", "highscore", "coins", "level", "last_level", "events"}) {
         EXPECT_TRUE(summary.contains(key)) << key;
     }
     EXPECT_TRUE(std::filesystem::is_directory(data));
@@ -47,7 +50,8 @@ TEST(Program, ScriptedInputIsReadAndBadLinesAreNamed) {
     std::ofstream(bad) << "0 down 0.5 0.5\n0.5 jump\n";
     std::string data = (dir / "d").string();
 
-    ProgramResult ok = Mirkzal({"--headless", "--frames", "90", "--input", good, "--data-dir", data});
+    ProgramResult ok =
+        Mirkzal({"--headless", "--frames", "90", "--input", good, "--data-dir", data});
     EXPECT_EQ(ok.exitCode, 0) << ok.err;
 
     ProgramResult r = Mirkzal({"--headless", "--frames", "90", "--input", bad, "--data-dir", data});

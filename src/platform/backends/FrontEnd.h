@@ -12,8 +12,8 @@ class Runtime;
 
 // How long a front end runs the game and what it feeds it.
 struct RunLimits {
-    std::optional<long long> frames;  // stop after this many frames
-    std::optional<double> seconds;    // stop after this much real (headless: simulated) time
+    std::optional<long long> frames;   // stop after this many frames
+    std::optional<double> seconds;     // stop after this much real (headless: simulated) time
     std::vector<ScriptedInput> input;  // scripted input events, by time
     std::string screenshotPath;        // window only: save the frame at screenshotAt
     double screenshotAt = 0;

@@ -13,11 +13,11 @@ public:
     virtual const char* Kind() const noexcept { return "Exception"; }
 };
 
-#define PLATFORM_DECLARE_EXCEPTION(Name)                                      \
-    class Name : public Exception {                                           \
-    public:                                                                   \
-        explicit Name(const std::string& message) : Exception(message) {}     \
-        const char* Kind() const noexcept override { return #Name; }          \
+#define PLATFORM_DECLARE_EXCEPTION(Name)                                  \
+    class Name : public Exception {                                       \
+    public:                                                               \
+        explicit Name(const std::string& message) : Exception(message) {} \
+        const char* Kind() const noexcept override { return #Name; }      \
     };
 
 PLATFORM_DECLARE_EXCEPTION(IndexOutOfRangeException)

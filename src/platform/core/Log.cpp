@@ -20,10 +20,14 @@ bool& EchoFlag() {
 
 const char* LogKindName(LogKind kind) {
     switch (kind) {
-        case LogKind::Log: return "log";
-        case LogKind::Warning: return "warning";
-        case LogKind::Error: return "error";
-        case LogKind::UncaughtFailure: return "uncaught failure";
+        case LogKind::Log:
+            return "log";
+        case LogKind::Warning:
+            return "warning";
+        case LogKind::Error:
+            return "error";
+        case LogKind::UncaughtFailure:
+            return "uncaught failure";
     }
     return "log";
 }
@@ -53,9 +57,15 @@ EventToken Log::Subscribe(std::function<void(const LogMessage&)> handler) {
     return Subscribers().Add(std::move(handler));
 }
 
-bool Log::Unsubscribe(EventToken token) { return Subscribers().Remove(token); }
+bool Log::Unsubscribe(EventToken token) {
+    return Subscribers().Remove(token);
+}
 
-void Log::SetEcho(bool echo) { EchoFlag() = echo; }
-bool Log::Echo() { return EchoFlag(); }
+void Log::SetEcho(bool echo) {
+    EchoFlag() = echo;
+}
+bool Log::Echo() {
+    return EchoFlag();
+}
 
 }  // namespace Platform

@@ -13,9 +13,13 @@ std::mt19937_64& Engine() {
 
 }  // namespace
 
-void Random::Seed(std::uint64_t seed) { Engine().seed(seed); }
+void Random::Seed(std::uint64_t seed) {
+    Engine().seed(seed);
+}
 
-std::uint64_t Random::Next() { return Engine()(); }
+std::uint64_t Random::Next() {
+    return Engine()();
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;
@@ -29,6 +33,8 @@ float Random::Value() {
     return static_cast<float>(static_cast<double>(Next() >> 40) / static_cast<double>(kSteps));
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 }  // namespace Platform

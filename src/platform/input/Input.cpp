@@ -24,6 +24,8 @@ bool Input::GetKeyDown(Key key) const {
     return std::find(keys_.begin(), keys_.end(), key) != keys_.end();
 }
 
-Input& Input::Current() { return Runtime::Current().input(); }
+Input& Input::Current() {
+    return Runtime::Current().input();
+}
 
 }  // namespace Platform

@@ -38,8 +38,8 @@ std::vector<ScriptedInput> InputScript::Parse(std::string_view text, const std::
     std::size_t pos = 0;
     while (pos <= text.size()) {
         std::size_t newline = text.find('\n', pos);
-        std::string_view line =
-            text.substr(pos, newline == std::string_view::npos ? std::string_view::npos : newline - pos);
+        std::string_view line = text.substr(
+            pos, newline == std::string_view::npos ? std::string_view::npos : newline - pos);
         pos = newline == std::string_view::npos ? text.size() + 1 : newline + 1;
         ++lineNumber;
         std::vector<std::string_view> words = Words(line);
@@ -62,7 +62,8 @@ std::vector<ScriptedInput> InputScript::Parse(std::string_view text, const std::
                 y > 1) {
                 fail("X and Y must be numbers from 0 to 1");
             }
-            event.kind = verb == "down" ? ScriptedInput::Kind::PointerDown : ScriptedInput::Kind::PointerUp;
+            event.kind =
+                verb == "down" ? ScriptedInput::Kind::PointerDown : ScriptedInput::Kind::PointerUp;
             event.point = {static_cast<float>(x), static_cast<float>(y)};
         } else if (verb == "key") {
             if (words.size() != 3) fail("\"key\" takes one key name");
@@ -79,8 +80,9 @@ std::vector<ScriptedInput> InputScript::Parse(std::string_view text, const std::
         }
         events.push_back(event);
     }
-    std::stable_sort(events.begin(), events.end(),
-                     [](const ScriptedInput& a, const ScriptedInput& b) { return a.time < b.time; });
+    std::stable_sort(
+        events.begin(), events.end(),
+        [](const ScriptedInput& a, const ScriptedInput& b) { return a.time < b.time; });
     return events;
 }
 
@@ -96,7 +98,8 @@ PointerEvent InputScript::ToPointerEvent(const ScriptedInput& input, int screenW
                                          int screenHeight) {
     PointerEvent event;
     event.pointerId = 0;
-    event.phase = input.kind == ScriptedInput::Kind::PointerUp ? PointerPhase::Up : PointerPhase::Down;
+    event.phase =
+        input.kind == ScriptedInput::Kind::PointerUp ? PointerPhase::Up : PointerPhase::Down;
     event.position = {input.point.x * static_cast<float>(screenWidth),
                       input.point.y * static_cast<float>(screenHeight)};
     return event;

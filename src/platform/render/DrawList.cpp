@@ -1,11 +1,19 @@
 #include "platform/render/DrawList.h"
 
+#include <algorithm>
+
 namespace Platform {
 
 void DrawList::AddTriangles(const DrawVertex* v, std::size_t count, std::uint32_t picture) {
-    if (count == 0) return;
+    DrawVertex* out = AppendTriangles(count, picture);
+    if (out != nullptr) std::copy(v, v + count, out);
+}
+
+DrawVertex* DrawList::AppendTriangles(std::size_t count, std::uint32_t picture) {
+    if (count == 0) return nullptr;
     auto first = static_cast<std::uint32_t>(vertices.size());
-    vertices.insert(vertices.end(), v, v + count);
+    vertices.resize(vertices.size() + count);
+    DrawVertex* out = vertices.data() + first;
     if (!commands.empty()) {
         DrawCommand& last = commands.back();
         bool sameClip = last.clipped == clipped_ &&
@@ -15,7 +23,7 @@ void DrawList::AddTriangles(const DrawVertex* v, std::size_t count, std::uint32_
         if (last.kind == DrawCommand::Kind::Triangles && last.picture == picture && sameClip &&
             last.first + last.count == first) {
             last.count += static_cast<std::uint32_t>(count);
-            return;
+            return out;
         }
     }
     DrawCommand command;
@@ -26,6 +34,7 @@ void DrawList::AddTriangles(const DrawVertex* v, std::size_t count, std::uint32_
     command.clipped = clipped_;
     command.clip = clip_;
     commands.push_back(command);
+    return out;
 }
 
 void DrawList::AddText(TextRun run) {

@@ -63,6 +63,9 @@ public:
     // Appends triangles (3 vertices each), merged into the previous command when it
     // draws the same picture with the same clip.
     void AddTriangles(const DrawVertex* v, std::size_t count, std::uint32_t picture = 0);
+    // Makes room for `count` vertices (3 per triangle), merged like AddTriangles, and
+    // returns the first for the caller to fill in place. Null when `count` is 0.
+    DrawVertex* AppendTriangles(std::size_t count, std::uint32_t picture = 0);
     void AddText(TextRun run);
     // Clipping applies to what is added until it is cleared.
     void SetClip(const ScreenRect& clip) { clipped_ = true; clip_ = clip; }

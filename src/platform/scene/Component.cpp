@@ -14,7 +14,9 @@ namespace Platform {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -45,9 +47,13 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
     return runtime.routines().Start(std::move(routine), this, runtime.clock());
 }
 
-void Component::StopCoroutine(RoutineHandle handle) { Runtime::Current().routines().Stop(handle); }
+void Component::StopCoroutine(RoutineHandle handle) {
+    Runtime::Current().routines().Stop(handle);
+}
 
-void Component::StopAllCoroutines() { Runtime::Current().routines().StopAll(this); }
+void Component::StopAllCoroutines() {
+    Runtime::Current().routines().StopAll(this);
+}
 
 void Component::RefreshEnabled() {
     if (isTransform_) return;

@@ -92,8 +92,8 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::RefreshActivation() {
-    bool parentActive = parent_ != nullptr ? parent_->activeInHierarchy_
-                                           : (scene_ != nullptr && scene_->loaded_);
+    bool parentActive =
+        parent_ != nullptr ? parent_->activeInHierarchy_ : (scene_ != nullptr && scene_->loaded_);
     bool now = activeSelf_ && parentActive && !destroyed_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
@@ -156,8 +156,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (worldPositionStays) {
         Vector3 parentScale = parent != nullptr ? parent->transform().lossyScale() : Vector3::one();
         auto ratio = [](float a, float b) { return b != 0 ? a / b : a; };
-        transform_->SetLocalScale(
-            {ratio(scale.x, parentScale.x), ratio(scale.y, parentScale.y), ratio(scale.z, parentScale.z)});
+        transform_->SetLocalScale({ratio(scale.x, parentScale.x), ratio(scale.y, parentScale.y),
+                                   ratio(scale.z, parentScale.z)});
         transform_->SetRotation(rotation);
         transform_->SetPosition(position);
     } else {

@@ -46,7 +46,9 @@ Runtime& Runtime::Current() {
     return *current;
 }
 
-bool Runtime::HasCurrent() { return current != nullptr; }
+bool Runtime::HasCurrent() {
+    return current != nullptr;
+}
 
 void Runtime::Register(Component* component) {
     if (component->isTransform_) return;
@@ -215,7 +217,8 @@ void Runtime::CompleteLoad() {
     while (old->rootCount() > 0) DestroyNow(old->GetRoot(old->rootCount() - 1));
     old.reset();
     active_->loaded_ = true;
-    for (std::size_t i = 0; i < active_->roots_.size(); ++i) active_->roots_[i]->RefreshActivation();
+    for (std::size_t i = 0; i < active_->roots_.size(); ++i)
+        active_->roots_[i]->RefreshActivation();
     load_->progress = 1.0f;
     load_->isDone = true;
     loadSynchronously_ = false;
@@ -259,9 +262,8 @@ void Runtime::SetApplicationPaused(bool paused) {
 void Runtime::DeliverQuit() {
     if (quitDelivered_) return;
     quitDelivered_ = true;
-    ForEachLive([this](Component& c) {
-        Invoke(c, "OnApplicationQuit", [&c] { c.OnApplicationQuit(); });
-    });
+    ForEachLive(
+        [this](Component& c) { Invoke(c, "OnApplicationQuit", [&c] { c.OnApplicationQuit(); }); });
 }
 
 }  // namespace Platform

@@ -129,8 +129,7 @@ private:
     void AdvanceLoad();
     void CompleteLoad();
     void ForEachLive(const std::function<void(Component&)>& visit);
-    void ReportFailure(Component& component, const char* callback,
-                       const std::exception* failure);
+    void ReportFailure(Component& component, const char* callback, const std::exception* failure);
 
     Clock clock_;
     RoutineScheduler routines_;

@@ -40,7 +40,7 @@ unsigned long long Transform::version() const {
 }
 
 Transform::Affine Transform::Affine::Then(const Affine& l) const {
-    return {a * l.a + c * l.b, b * l.a + d * l.b, a * l.c + c * l.d,
+    return {a * l.a + c * l.b, b * l.a + d * l.b,        a * l.c + c * l.d,
             b * l.c + d * l.d, a * l.tx + c * l.ty + tx, b * l.tx + d * l.ty + ty};
 }
 
@@ -97,7 +97,9 @@ void Transform::SetRotation(float degrees) {
     SetLocalRotation(p ? degrees - p->rotation() : degrees);
 }
 
-Vector2 Transform::TransformPoint(Vector2 local) const { return WorldMatrix().Apply(local); }
+Vector2 Transform::TransformPoint(Vector2 local) const {
+    return WorldMatrix().Apply(local);
+}
 
 Vector2 Transform::InverseTransformPoint(Vector2 world) const {
     return WorldMatrix().Inverse().Apply(world);

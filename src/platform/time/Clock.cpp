@@ -27,8 +27,12 @@ void Clock::BeginFixedStep() {
     inFixedStep_ = true;
 }
 
-void Clock::EndFixedStep() { inFixedStep_ = false; }
+void Clock::EndFixedStep() {
+    inFixedStep_ = false;
+}
 
-void Clock::SetFixedDeltaTime(double step) { fixedDeltaTime_ = step > 1e-4 ? step : 1e-4; }
+void Clock::SetFixedDeltaTime(double step) {
+    fixedDeltaTime_ = step > 1e-4 ? step : 1e-4;
+}
 
 }  // namespace Platform

@@ -43,8 +43,8 @@ public:
 
     struct promise_type {
         RoutineWait wait;
-        Handle child;                        // a nested routine this one is running
-        promise_type* parent = nullptr;      // the routine that runs this one nested
+        Handle child;                    // a nested routine this one is running
+        promise_type* parent = nullptr;  // the routine that runs this one nested
         std::coroutine_handle<> continuation;
         std::exception_ptr failure;
 

@@ -70,8 +70,8 @@ void RoutineScheduler::StopAll(const Component* owner) {
 }
 
 std::size_t RoutineScheduler::Count() const {
-    return static_cast<std::size_t>(std::count_if(
-        tasks_.begin(), tasks_.end(), [](const auto& t) { return t && !t->stopped; }));
+    return static_cast<std::size_t>(std::count_if(tasks_.begin(), tasks_.end(),
+                                                  [](const auto& t) { return t && !t->stopped; }));
 }
 
 bool RoutineScheduler::Ready(const Task& task, const Clock& clock) const {
@@ -80,11 +80,16 @@ bool RoutineScheduler::Ready(const Task& task, const Clock& clock) const {
     if (clock.frameCount() <= wait.frame) return false;
     switch (wait.kind) {
         case RoutineWait::Kind::Start:
-        case RoutineWait::Kind::NextFrame: return true;
-        case RoutineWait::Kind::GameTime: return clock.time() + 1e-9 >= wait.until;
-        case RoutineWait::Kind::RealTime: return clock.realtimeSinceStartup() + 1e-9 >= wait.until;
-        case RoutineWait::Kind::Condition: return !wait.condition || wait.condition();
-        case RoutineWait::Kind::Routine: return !IsRunning(RoutineHandle{wait.routine});
+        case RoutineWait::Kind::NextFrame:
+            return true;
+        case RoutineWait::Kind::GameTime:
+            return clock.time() + 1e-9 >= wait.until;
+        case RoutineWait::Kind::RealTime:
+            return clock.realtimeSinceStartup() + 1e-9 >= wait.until;
+        case RoutineWait::Kind::Condition:
+            return !wait.condition || wait.condition();
+        case RoutineWait::Kind::Routine:
+            return !IsRunning(RoutineHandle{wait.routine});
     }
     return true;
 }
@@ -142,4 +147,3 @@ void RoutineScheduler::Compact() {
 }
 
 }  // namespace Platform
-

@@ -7,8 +7,9 @@ using App::CommandLineError;
 using App::Options;
 
 TEST(CommandLine, ReadsEveryOptionInBothForms) {
-    Options o = CommandLine::Parse({"--headless", "--frames", "120", "--data-dir=/tmp/d", "--settings",
-                                    "s.json", "--seed", "18446744073709551615", "--input", "in.txt"});
+    Options o =
+        CommandLine::Parse({"--headless", "--frames", "120", "--data-dir=/tmp/d", "--settings",
+                            "s.json", "--seed", "18446744073709551615", "--input", "in.txt"});
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 120);
     EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -54,8 +55,8 @@ TEST(CommandLine, BadArgumentsAreNamed) {
 
 TEST(CommandLine, UsageListsTheOptions) {
     std::string usage = CommandLine::Usage();
-    for (const char* option : {"--headless", "--frames", "--seconds", "--data-dir", "--settings", "--seed",
-                               "--input", "--help", "--version"}) {
+    for (const char* option : {"--headless", "--frames", "--seconds", "--data-dir", "--settings",
+                               "--seed", "--input", "--help", "--version"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

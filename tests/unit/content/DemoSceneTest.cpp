@@ -33,7 +33,7 @@ TEST(DemoScene, MoverTurnsOnGameTimeAndStopsWhilePaused) {
     runtime.input().Queue(Key::Escape);
     for (int i = 0; i < 90; ++i) runtime.Frame(kFrame);
     EXPECT_EQ(Time::timeScale(), 1.0);
-    EXPECT_EQ(mover->turns, 1);  // turned after one game second in all
+    EXPECT_EQ(mover->turns, 1);                          // turned after one game second in all
     EXPECT_LT(mover->transform().position().x, paused);  // ~0.5 s right, then ~1 s back left
 }
 

@@ -20,7 +20,8 @@ long long HeadlessFrontEnd::Run(Runtime& runtime, const RunLimits& limits) {
             if (event.kind == ScriptedInput::Kind::Key) {
                 runtime.input().Queue(event.key);
             } else {
-                runtime.input().Queue(InputScript::ToPointerEvent(event, kScreenWidth, kScreenHeight));
+                runtime.input().Queue(
+                    InputScript::ToPointerEvent(event, kScreenWidth, kScreenHeight));
             }
         }
         runtime.Frame(kFrameTime);

@@ -19,7 +19,8 @@ public:
     bool sawQuit = false;
     void Update() override {
         long long frame = Time::frameCount();
-        for (const PointerEvent& e : Input::Current().pointerEvents()) pointers.push_back({frame, e});
+        for (const PointerEvent& e : Input::Current().pointerEvents())
+            pointers.push_back({frame, e});
         if (Input::Current().GetKeyDown(Key::Escape)) escapes.push_back(frame);
         if (quitAt100 && frame == 100) Runtime::Current().Quit();
     }

@@ -45,8 +45,14 @@ TEST(EventChain, ReturnsLastHandlersResultOrNothing) {
     EventChain<bool, int> chain;
     EXPECT_FALSE(chain.Invoke(1).has_value());
     int seen = 0;
-    chain.Add([&](int v) { seen += v; return true; });
-    EventToken last = chain.Add([&](int v) { seen += v; return false; });
+    chain.Add([&](int v) {
+        seen += v;
+        return true;
+    });
+    EventToken last = chain.Add([&](int v) {
+        seen += v;
+        return false;
+    });
     EXPECT_EQ(chain.Invoke(2), std::optional<bool>(false));
     EXPECT_EQ(seen, 4);
     chain.Remove(last);

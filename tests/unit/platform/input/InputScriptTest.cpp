@@ -35,7 +35,8 @@ TEST(InputScript, BadLinesAreNamedByNumber) {
         const char* message;
     };
     const Case cases[] = {
-        {"0 down 0.5 0.5\nsoon down 0 0\n", "s:2: the time \"soon\" is not a number of seconds >= 0"},
+        {"0 down 0.5 0.5\nsoon down 0 0\n",
+         "s:2: the time \"soon\" is not a number of seconds >= 0"},
         {"-1 down 0 0", "s:1: the time \"-1\" is not a number of seconds >= 0"},
         {"1", "s:1: an event (down, up or key) must follow the time"},
         {"1 tap 0 0", "s:1: unknown event \"tap\" (known: down, up, key)"},

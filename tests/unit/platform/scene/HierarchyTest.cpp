@@ -114,7 +114,8 @@ TEST(Hierarchy, WorldPlacementComposesParents) {
     child->transform().SetPosition({12, 0, 0});
     ExpectNear(child->transform().localPosition(), {0, -1, -1});
     ExpectNear(child->transform().position(), {12, 0, 0});
-    Vector2 back = child->transform().InverseTransformPoint(child->transform().TransformPoint({3, 4}));
+    Vector2 back =
+        child->transform().InverseTransformPoint(child->transform().TransformPoint({3, 4}));
     EXPECT_NEAR(back.x, 3, 1e-4f);
     EXPECT_NEAR(back.y, 4, 1e-4f);
 }

@@ -57,10 +57,10 @@ TEST(SceneLoad, BackgroundLoadReportsProgressAndKeepsSurvivors) {
         expected.push_back("loader.Update");
         expected.push_back("keeper.Update");
     }
-    expected.insert(expected.end(), {"loader.Update", "keeper.Update", "loader.OnDisable",
-                                     "loader.OnDestroy", "part0.Awake", "part0.OnEnable",
-                                     "part1.Awake", "part1.OnEnable", "part2.Awake",
-                                     "part2.OnEnable"});
+    expected.insert(
+        expected.end(),
+        {"loader.Update", "keeper.Update", "loader.OnDisable", "loader.OnDestroy", "part0.Awake",
+         "part0.OnEnable", "part1.Awake", "part1.OnEnable", "part2.Awake", "part2.OnEnable"});
     EXPECT_EQ(journal, expected);
 }
 

@@ -42,8 +42,8 @@ TEST(Template, InstantiatesAFreshTreeActiveUnderAParent) {
     EXPECT_EQ(first->parent(), canvas);
     EXPECT_TRUE(first->GetComponent<TreeChecker>()->sawChild);
     EXPECT_FLOAT_EQ(first->FindChild("Child")->transform().position().x, 11.0f);
-    EXPECT_EQ(journal, (Journal{"counter.Awake", "counter.OnEnable", "counter.Awake",
-                                "counter.OnEnable"}));
+    EXPECT_EQ(journal,
+              (Journal{"counter.Awake", "counter.OnEnable", "counter.Awake", "counter.OnEnable"}));
 }
 
 TEST(Template, InstantiatesInactiveWithoutWakingIt) {

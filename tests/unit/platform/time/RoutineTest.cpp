@@ -63,7 +63,8 @@ TEST(Routine, RunsAtOnceThenOncePerFrameThroughItsWaits) {
     EXPECT_GE(Time::time() + 1e-9, started + 0.5);
     EXPECT_LT(Time::time(), started + 0.5 + kFrame);
     // The nested routine and what follows it run in the same frame.
-    EXPECT_EQ(f.journal, (Journal{"start", "next frame 2", "half second", "nested", "after nested"}));
+    EXPECT_EQ(f.journal,
+              (Journal{"start", "next frame 2", "half second", "nested", "after nested"}));
     EXPECT_FALSE(f.runtime.routines().IsRunning(handle));
 }
 
@@ -92,7 +93,10 @@ TEST(Routine, ConditionWaitChecksEachLaterFrame) {
     bool ready = true;  // already true: still waits for the next frame
     int checks = 0;
     auto routine = [&]() -> Routine {
-        co_await WaitUntil{[&] { ++checks; return ready; }};
+        co_await WaitUntil{[&] {
+            ++checks;
+            return ready;
+        }};
         f.journal.push_back("ready");
     };
     f.owner.StartCoroutine(routine());
