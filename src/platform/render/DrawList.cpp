@@ -16,10 +16,10 @@ DrawVertex* DrawList::AppendTriangles(std::size_t count, std::uint32_t picture) 
     DrawVertex* out = vertices.data() + first;
     if (!commands.empty()) {
         DrawCommand& last = commands.back();
-        bool sameClip = last.clipped == clipped_ &&
-                        (!clipped_ || (last.clip.x == clip_.x && last.clip.y == clip_.y &&
-                                       last.clip.width == clip_.width &&
-                                       last.clip.height == clip_.height));
+        bool sameClip =
+            last.clipped == clipped_ &&
+            (!clipped_ || (last.clip.x == clip_.x && last.clip.y == clip_.y &&
+                           last.clip.width == clip_.width && last.clip.height == clip_.height));
         if (last.kind == DrawCommand::Kind::Triangles && last.picture == picture && sameClip &&
             last.first + last.count == first) {
             last.count += static_cast<std::uint32_t>(count);

@@ -21,8 +21,8 @@ enum class TextVerticalAlign { Top, Middle, Bottom };
 
 // A text to lay out and draw: the backend measures, wraps and rasterises it.
 struct TextRun {
-    std::string text;  // UTF-8; "\n" breaks lines
-    Vector2 position;  // the anchor point, in screen pixels
+    std::string text;     // UTF-8; "\n" breaks lines
+    Vector2 position;     // the anchor point, in screen pixels
     float fontSize = 16;  // pixels
     Color color;
     TextAlign align = TextAlign::Left;
@@ -37,7 +37,9 @@ struct ScreenRect {
     float y = 0;
     float width = 0;
     float height = 0;
-    bool Contains(Vector2 p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
+    bool Contains(Vector2 p) const {
+        return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height;
+    }
 };
 
 struct DrawCommand {
@@ -68,7 +70,10 @@ public:
     DrawVertex* AppendTriangles(std::size_t count, std::uint32_t picture = 0);
     void AddText(TextRun run);
     // Clipping applies to what is added until it is cleared.
-    void SetClip(const ScreenRect& clip) { clipped_ = true; clip_ = clip; }
+    void SetClip(const ScreenRect& clip) {
+        clipped_ = true;
+        clip_ = clip;
+    }
     void ClearClip() { clipped_ = false; }
 
     std::vector<DrawVertex> vertices;
