@@ -1,8 +1,17 @@
 #include "platform/audio/VoiceTable.h"
 
+#include <atomic>
 #include <cmath>
 
 namespace Platform {
+
+namespace {
+
+// Handles are unique across every table, so a handle kept from a mixer that was replaced
+// never names a sound of its successor.
+std::atomic<VoiceHandle> lastHandle{0};
+
+}  // namespace
 
 VoiceTable::VoiceTable(std::size_t voices) : slots_(voices) {}
 
@@ -31,7 +40,7 @@ VoiceTable::Started VoiceTable::Start(std::shared_ptr<const AudioClip> clip,
         started.replaced = std::move(**chosen);
     }
     MixerVoice voice;
-    voice.handle = ++lastHandle_;
+    voice.handle = ++lastHandle;
     voice.voice = static_cast<std::size_t>(chosen - slots_.data());
     voice.clip = std::move(clip);
     voice.settings = settings;

@@ -50,7 +50,6 @@ public:
 
 private:
     std::vector<std::optional<MixerVoice>> slots_;
-    VoiceHandle lastHandle_ = 0;
     std::uint64_t lastOrder_ = 0;
 };
 
