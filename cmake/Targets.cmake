@@ -17,6 +17,12 @@ if(MIRKZAL_SANITIZE)
   target_link_options(mirkzal_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+if(MIRKZAL_FUZZ)
+  target_compile_options(mirkzal_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(mirkzal_options INTERFACE -fsanitize=address,undefined)
+endif()
+
 # mirkzal_library(NAME folder... [DEPS targets...]): a static library of every .cpp
 # under the given folders of src/.
 function(mirkzal_library name)
