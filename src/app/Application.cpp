@@ -15,6 +15,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/settings/Settings.h"
 #include "platform/storage/Storage.h"
+#include "platform/time/WallClock.h"
 
 #ifndef MIRKZAL_VERSION
 #define MIRKZAL_VERSION "0"
@@ -84,6 +85,7 @@ int Application::Main(const std::vector<std::string>& args, std::ostream& out, s
         if (options.dataDir) Platform::Storage::SetDataDirectory(*options.dataDir);
         Platform::Storage::EnsureDataDirectory();
         if (options.seed) Platform::Random::Seed(*options.seed);
+        if (options.now) Platform::WallClock::StartAt(*options.now);
 
         Platform::Runtime runtime;
         // The web client is the runtime's, polled at the start of every frame.

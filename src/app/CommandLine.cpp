@@ -38,6 +38,17 @@ std::uint64_t Seed(const std::string& option, const std::string& text) {
     return value;
 }
 
+double UnixSeconds(const std::string& option, const std::string& text) {
+    double value = 0;
+    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    // Years 1 to 9999, the range of calendar dates.
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value) ||
+        value < -62135596800.0 || value > 253402300799.0) {
+        throw CommandLineError(option + " needs Unix seconds (years 1 to 9999), not \"" + text + "\"");
+    }
+    return value;
+}
+
 std::string Path(const std::string& option, const std::string& text) {
     if (text.empty()) throw CommandLineError(option + " needs a path");
     return text;
@@ -62,6 +73,7 @@ Options CommandLine::Parse(const std::vector<std::string>& args) {
         {"--settings", [&](auto& o, auto& v) { options.settingsFile = Path(o, v); }},
         {"--input", [&](auto& o, auto& v) { options.inputFile = Path(o, v); }},
         {"--seed", [&](auto& o, auto& v) { options.seed = Seed(o, v); }},
+        {"--now", [&](auto& o, auto& v) { options.now = UnixSeconds(o, v); }},
     };
 
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -102,6 +114,7 @@ std::string CommandLine::Usage() {
            "                        (default: $XDG_DATA_HOME/mirkzal or ~/.local/share/mirkzal)\n"
            "  --settings FILE       JSON settings over the built-in defaults\n"
            "  --seed N              seed of the random source\n"
+           "  --now UNIX_SECONDS    the wall clock starts at that moment (local time from TZ)\n"
            "  --input FILE          scripted input, one event a line:\n"
            "                          \"T down X Y\", \"T up X Y\", \"T key escape\"\n"
            "                        (T seconds since start; X, Y in 0..1, origin bottom left)\n"

@@ -19,6 +19,7 @@ struct Options {
     std::optional<std::string> settingsFile;
     std::optional<std::string> inputFile;
     std::optional<std::uint64_t> seed;
+    std::optional<double> now;  // Unix seconds the wall clock starts at
 };
 
 // A bad command line; the message names the bad argument.

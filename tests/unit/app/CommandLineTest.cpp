@@ -18,6 +18,8 @@ TEST(CommandLine, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(o.inputFile, "in.txt");
     EXPECT_FALSE(o.seconds.has_value());
 
+    EXPECT_EQ(CommandLine::Parse({"--now", "1766448000"}).now, 1766448000.0);
+
     Options s = CommandLine::Parse({"--seconds=2.5"});
     EXPECT_EQ(s.seconds, 2.5);
     EXPECT_FALSE(s.headless);
@@ -39,6 +41,8 @@ TEST(CommandLine, BadArgumentsAreNamed) {
         {{"--frames=12x"}, "--frames needs a whole number >= 0, not \"12x\""},
         {{"--seconds", "nan"}, "--seconds needs a number of seconds >= 0, not \"nan\""},
         {{"--seed", "-3"}, "--seed needs a whole number from 0 to 2^64-1, not \"-3\""},
+        {{"--now", "1e12"}, "--now needs Unix seconds (years 1 to 9999), not \"1e12\""},
+        {{"--now", "today"}, "--now needs Unix seconds (years 1 to 9999), not \"today\""},
         {{"--data-dir="}, "--data-dir needs a path"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--frames", "1", "--seconds", "1"}, "--frames and --seconds cannot both be given"},
@@ -56,7 +60,7 @@ TEST(CommandLine, BadArgumentsAreNamed) {
 TEST(CommandLine, UsageListsTheOptions) {
     std::string usage = CommandLine::Usage();
     for (const char* option : {"--headless", "--frames", "--seconds", "--data-dir", "--settings",
-                               "--seed", "--input", "--help", "--version"}) {
+                               "--seed", "--now", "--input", "--help", "--version"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }
