@@ -1,0 +1,250 @@
+#include "platform/backends/sdl/SdlMixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "platform/core/Log.h"
+
+namespace Platform {
+
+namespace {
+
+constexpr int kDeviceRate = 44100;
+constexpr int kDeviceChannels = 2;
+constexpr int kDeviceChunkSize = 1024;  // frames per device buffer: about 23 ms
+
+// SDL_mixer drives one device for the whole program.
+bool deviceTaken = false;
+
+int ChannelOf(const MixerVoice& voice) {
+    return static_cast<int>(voice.voice);
+}
+
+}  // namespace
+
+SdlMixer::SdlMixer(std::size_t voices) : table_(voices), channelLoops_(voices, false) {
+    if (deviceTaken) {
+        Log::Warning("Audio: another mixer holds the audio device; this one stays silent");
+        return;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("Audio: no audio (") + SDL_GetError() + "); sound stays off");
+        return;
+    }
+    if (Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, kDeviceChannels, kDeviceChunkSize) != 0) {
+        Log::Warning(std::string("Audio: no audio device (") + Mix_GetError() +
+                     "); sound stays off");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) == 0) {
+        Log::Warning(std::string("Audio: the device gave no format (") + Mix_GetError() +
+                     "); sound stays off");
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    deviceRate_ = rate;
+    deviceFormat_ = format;
+    deviceChannels_ = channels;
+    int count = static_cast<int>(voices);
+    Mix_AllocateChannels(count);
+    Mix_ReserveChannels(count);  // nothing else may take them by asking for "any channel"
+    open_ = true;
+    deviceTaken = true;
+}
+
+SdlMixer::~SdlMixer() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [clip, cached] : chunks_) {
+        if (cached.chunk != nullptr) Mix_FreeChunk(cached.chunk);
+    }
+    chunks_.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    deviceTaken = false;
+}
+
+Mix_Chunk* SdlMixer::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
+    auto found = chunks_.find(clip.get());
+    if (found != chunks_.end()) return found->second.chunk;
+    CachedChunk& cached = chunks_[clip.get()];
+    cached.clip = clip;
+
+    const bool isFloat = clip->format() == AudioClip::Format::Float32;
+    const std::uint8_t* source =
+        isFloat ? reinterpret_cast<const std::uint8_t*>(clip->floatSamples().data())
+                : reinterpret_cast<const std::uint8_t*>(clip->int16Samples().data());
+    const std::size_t sourceBytes = isFloat ? clip->floatSamples().size() * sizeof(float)
+                                            : clip->int16Samples().size() * sizeof(std::int16_t);
+    SDL_AudioCVT cvt;
+    int built = SDL_BuildAudioCVT(&cvt, isFloat ? AUDIO_F32SYS : AUDIO_S16SYS,
+                                  static_cast<Uint8>(clip->channels()), clip->sampleRate(),
+                                  deviceFormat_, static_cast<Uint8>(deviceChannels_), deviceRate_);
+    if (built < 0) {
+        Log::Warning("Audio: clip \"" + clip->name() + "\" cannot be converted for the device (" +
+                     SDL_GetError() + "); it stays silent");
+        return nullptr;
+    }
+    cached.bytes.assign(sourceBytes * static_cast<std::size_t>(built ? cvt.len_mult : 1), 0);
+    if (sourceBytes > 0) std::memcpy(cached.bytes.data(), source, sourceBytes);
+    std::size_t converted = sourceBytes;
+    if (built == 1) {
+        cvt.buf = cached.bytes.data();
+        cvt.len = static_cast<int>(sourceBytes);
+        if (SDL_ConvertAudio(&cvt) != 0) {
+            Log::Warning("Audio: clip \"" + clip->name() + "\" failed to convert (" +
+                         SDL_GetError() + "); it stays silent");
+            cached.bytes.clear();
+            return nullptr;
+        }
+        converted = static_cast<std::size_t>(cvt.len_cvt);
+    }
+    cached.bytes.resize(converted);
+    cached.chunk = Mix_QuickLoad_RAW(cached.bytes.data(), static_cast<Uint32>(converted));
+    if (cached.chunk == nullptr) {
+        Log::Warning("Audio: clip \"" + clip->name() + "\" cannot be loaded (" + Mix_GetError() +
+                     "); it stays silent");
+    }
+    return cached.chunk;
+}
+
+void SdlMixer::ApplyVolume(const MixerVoice& voice) {
+    if (!open_) return;
+    float heard = VoiceTable::EffectiveVolume(voice, listenerVolume_);
+    Mix_Volume(ChannelOf(voice), static_cast<int>(std::lround(heard * MIX_MAX_VOLUME)));
+}
+
+void SdlMixer::StartChannel(const MixerVoice& voice) {
+    if (!open_) return;
+    int channel = ChannelOf(voice);
+    Mix_Chunk* chunk = ChunkFor(voice.clip);
+    channelLoops_[voice.voice] = false;
+    if (chunk == nullptr) {
+        Mix_HaltChannel(channel);
+        return;
+    }
+    ApplyVolume(voice);
+    Mix_Resume(channel);
+    if (Mix_PlayChannel(channel, chunk, voice.settings.loop ? -1 : 0) < 0) {
+        if (!playFailureLogged_) {
+            Log::Warning("Audio: cannot play \"" + voice.clip->name() + "\" (" + Mix_GetError() +
+                         ")");
+            playFailureLogged_ = true;
+        }
+        return;
+    }
+    channelLoops_[voice.voice] = voice.settings.loop;
+    if (voice.paused) Mix_Pause(channel);
+}
+
+VoiceHandle SdlMixer::Play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings) {
+    if (clip == nullptr || clip->frameCount() == 0) return 0;
+    VoiceTable::Started started = table_.Start(std::move(clip), settings);
+    if (started.voice == nullptr) return 0;
+    StartChannel(*started.voice);  // replaces what the channel played
+    return started.voice->handle;
+}
+
+void SdlMixer::Stop(VoiceHandle handle) {
+    MixerVoice* voice = table_.Find(handle);
+    if (voice == nullptr) return;
+    if (open_) Mix_HaltChannel(ChannelOf(*voice));
+    channelLoops_[voice->voice] = false;
+    table_.Remove(handle);
+}
+
+void SdlMixer::StopAll() {
+    for (const MixerVoice* voice : table_.Active()) {
+        VoiceHandle handle = voice->handle;
+        Stop(handle);
+    }
+}
+
+void SdlMixer::Pause(VoiceHandle handle) {
+    MixerVoice* voice = table_.Find(handle);
+    if (voice == nullptr || voice->paused) return;
+    voice->paused = true;
+    if (open_) Mix_Pause(ChannelOf(*voice));
+}
+
+void SdlMixer::Resume(VoiceHandle handle) {
+    MixerVoice* voice = table_.Find(handle);
+    if (voice == nullptr || !voice->paused) return;
+    voice->paused = false;
+    if (open_) Mix_Resume(ChannelOf(*voice));
+}
+
+void SdlMixer::SetVolume(VoiceHandle handle, float volume) {
+    MixerVoice* voice = table_.Find(handle);
+    if (voice == nullptr) return;
+    voice->settings.volume = VoiceTable::ClampVolume(volume);
+    ApplyVolume(*voice);
+}
+
+void SdlMixer::SetMuted(VoiceHandle handle, bool muted) {
+    MixerVoice* voice = table_.Find(handle);
+    if (voice == nullptr) return;
+    voice->settings.muted = muted;
+    ApplyVolume(*voice);
+}
+
+void SdlMixer::SetLoop(VoiceHandle handle, bool loop) {
+    // The device's loop count is fixed when a channel starts: a channel that loops is halted
+    // when its sound ends, and one that plays once is restarted looping when its sound wraps
+    // (see Advance).
+    MixerVoice* voice = table_.Find(handle);
+    if (voice != nullptr) voice->settings.loop = loop;
+}
+
+void SdlMixer::SetIgnoreListenerVolume(VoiceHandle handle, bool ignore) {
+    MixerVoice* voice = table_.Find(handle);
+    if (voice == nullptr) return;
+    voice->settings.ignoreListenerVolume = ignore;
+    ApplyVolume(*voice);
+}
+
+bool SdlMixer::IsPaused(VoiceHandle handle) const {
+    const MixerVoice* voice = table_.Find(handle);
+    return voice != nullptr && voice->paused;
+}
+
+double SdlMixer::Position(VoiceHandle handle) const {
+    const MixerVoice* voice = table_.Find(handle);
+    return voice == nullptr ? 0.0 : voice->position;
+}
+
+float SdlMixer::EffectiveVolume(VoiceHandle handle) const {
+    const MixerVoice* voice = table_.Find(handle);
+    return voice == nullptr ? 0.0f : VoiceTable::EffectiveVolume(*voice, listenerVolume_);
+}
+
+void SdlMixer::SetListenerVolume(float volume) {
+    listenerVolume_ = VoiceTable::ClampVolume(volume);
+    for (const MixerVoice* voice : table_.Active()) ApplyVolume(*voice);
+}
+
+void SdlMixer::Advance(double seconds) {
+    std::vector<VoiceHandle> wrapped;
+    std::vector<MixerVoice> ended = table_.Advance(seconds, &wrapped);
+    for (const MixerVoice& voice : ended) {
+        // A sound that plays once is left to finish its last samples on the device; one
+        // the device still loops (its loop was switched off) is halted.
+        if (open_ && channelLoops_[voice.voice]) Mix_HaltChannel(ChannelOf(voice));
+        channelLoops_[voice.voice] = false;
+    }
+    for (VoiceHandle handle : wrapped) {
+        const MixerVoice* voice = table_.Find(handle);
+        if (voice != nullptr && !channelLoops_[voice->voice]) StartChannel(*voice);
+    }
+}
+
+}  // namespace Platform

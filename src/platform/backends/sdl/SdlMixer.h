@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/audio/Mixer.h"
+#include "platform/audio/VoiceTable.h"
+
+struct Mix_Chunk;
+
+namespace Platform {
+
+// A mixer over SDL_mixer: one mixer channel per voice, all of them reserved for it. Clips
+// become SDL_mixer chunks in the device's format the first time they play, and are kept
+// (with their clips) for as long as the mixer lives. Positions and ends follow the same
+// voice bookkeeping as the recording mixer, advanced with the frame time, so the game sees
+// the same thing with and without a device.
+//
+// Without an audio device (or when another SdlMixer holds it) the constructor logs a
+// warning and the mixer goes on silently: every call still keeps the state.
+class SdlMixer : public Mixer {
+public:
+    explicit SdlMixer(std::size_t voices = kDefaultVoices);
+    SdlMixer(const SdlMixer&) = delete;
+    SdlMixer& operator=(const SdlMixer&) = delete;
+    ~SdlMixer() override;
+
+    // The device opened; false: silent.
+    bool deviceOpen() const { return open_; }
+    // The device's sample rate and channel count (0 when silent).
+    int deviceSampleRate() const { return deviceRate_; }
+    int deviceChannels() const { return deviceChannels_; }
+
+    std::size_t voiceCount() const override { return table_.voiceCount(); }
+    std::size_t activeVoiceCount() const override { return table_.activeCount(); }
+    VoiceHandle Play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings) override;
+    void Stop(VoiceHandle voice) override;
+    void StopAll() override;
+    void Pause(VoiceHandle voice) override;
+    void Resume(VoiceHandle voice) override;
+    void SetVolume(VoiceHandle voice, float volume) override;
+    void SetMuted(VoiceHandle voice, bool muted) override;
+    void SetLoop(VoiceHandle voice, bool loop) override;
+    void SetIgnoreListenerVolume(VoiceHandle voice, bool ignore) override;
+    bool IsActive(VoiceHandle voice) const override { return table_.Find(voice) != nullptr; }
+    bool IsPaused(VoiceHandle voice) const override;
+    double Position(VoiceHandle voice) const override;
+    float EffectiveVolume(VoiceHandle voice) const override;
+    float listenerVolume() const override { return listenerVolume_; }
+    void SetListenerVolume(float volume) override;
+    void Advance(double seconds) override;
+
+private:
+    struct CachedChunk {
+        std::shared_ptr<const AudioClip> clip;
+        std::vector<std::uint8_t> bytes;
+        Mix_Chunk* chunk = nullptr;  // null: the clip could not be converted
+    };
+
+    Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
+    // Starts the voice's clip on its channel (looping or once).
+    void StartChannel(const MixerVoice& voice);
+    void ApplyVolume(const MixerVoice& voice);
+
+    VoiceTable table_;
+    float listenerVolume_ = 1;
+    bool open_ = false;
+    int deviceRate_ = 0;
+    int deviceChannels_ = 0;
+    std::uint16_t deviceFormat_ = 0;
+    std::unordered_map<const AudioClip*, CachedChunk> chunks_;
+    // Per channel: the device loops what it plays there.
+    std::vector<bool> channelLoops_;
+    bool playFailureLogged_ = false;
+};
+
+}  // namespace Platform
