@@ -171,9 +171,11 @@ void Decode(ProtoReader& reader, GameState& record, std::optional<std::uint64_t>
 
 std::shared_ptr<GameState> DecodeNew(std::istream& stream, std::optional<std::uint64_t> limit,
                                      bool lengthPrefixed) {
+    // A stream that cannot be read at all fails before a record is made, so the current
+    // record is not replaced by an empty one that would look partly read.
+    ProtoReader reader(stream);
     std::shared_ptr<GameState> record = GameState::Create();
     PrepareLists(*record);
-    ProtoReader reader(stream);
     if (lengthPrefixed) limit = reader.ReadUInt32();
     // The prefix is not part of the message: the bound counts from after it.
     const std::uint64_t start = reader.Consumed();

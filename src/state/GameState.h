@@ -91,7 +91,8 @@ public:
     // fill that one, appending to its lists. Failures: Platform::TruncationException
     // when the stream ends inside a key or number (or, bounded, before the bound), with
     // everything read so far kept in the record; Platform::FormatException for a
-    // malformed message; Platform::IOException when the stream cannot be read.
+    // malformed message; Platform::IOException when the stream cannot be read (a stream
+    // already failed when handed over fails before any record is made).
     static std::shared_ptr<GameState> Deserialize(std::istream& stream);
     static GameState& Deserialize(std::istream& stream, GameState& record);
     static std::shared_ptr<GameState> Deserialize(std::span<const std::uint8_t> bytes);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <random>
 #include <sstream>
 #include <type_traits>
 #include <variant>
@@ -380,9 +381,51 @@ TEST_F(GameStateDecoding, IllFormedUtf8IsReadRepaired) {
               "b");
 }
 
-TEST_F(GameStateDecoding, AStreamThatCannotBeReadIsAnInputError) {
+TEST_F(GameStateDecoding, AStreamThatCannotBeReadFailsBeforeAnyRecordIsMade) {
+    std::shared_ptr<GameState> current = GameState::Create();
+    current->Coins = 5;
     std::istringstream failed("\x0A\x01v");
     failed.setstate(std::ios::failbit);
     EXPECT_THROW(GameState::Deserialize(failed), Platform::IOException);
-    EXPECT_NE(GameState::instance, nullptr);  // the record was made before reading
+    // Nothing was read, so nothing replaced the current record.
+    EXPECT_EQ(GameState::instance, current);
+
+    GameState::instance.reset();
+    std::istringstream bounded("\x00");
+    bounded.setstate(std::ios::badbit);
+    EXPECT_THROW(GameState::DeserializeLengthDelimited(bounded), Platform::IOException);
+    EXPECT_EQ(GameState::instance, nullptr);
+}
+
+TEST_F(GameStateDecoding, DamagedFilesFailOnlyWithTheDecodersOwnErrors) {
+    // Every byte of a real file changed in turn, and a few flipped at random: decoding
+    // either succeeds or fails with a format or truncation error, never otherwise.
+    const std::vector<std::uint8_t> bytes = GameState::SerializeToBytes(*StateTest::FullRecord());
+    std::mt19937 random(1234);
+    std::size_t failures = 0;
+    const auto check = [&](const std::vector<std::uint8_t>& damaged) {
+        try {
+            Decode(damaged);
+        } catch (const Platform::FormatException&) {
+            ++failures;
+        } catch (const Platform::TruncationException&) {
+            ++failures;
+        }
+    };
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        for (std::uint8_t value : {std::uint8_t{0x00}, std::uint8_t{0xFF}, std::uint8_t{0x80},
+                                   static_cast<std::uint8_t>(bytes[at] ^ 0x07)}) {
+            std::vector<std::uint8_t> damaged = bytes;
+            damaged[at] = value;
+            check(damaged);
+        }
+    }
+    for (int round = 0; round < 300; ++round) {
+        std::vector<std::uint8_t> damaged = bytes;
+        for (int flips = 0; flips < 4; ++flips) {
+            damaged[random() % damaged.size()] ^= static_cast<std::uint8_t>(1u << (random() % 8));
+        }
+        check(damaged);
+    }
+    EXPECT_GT(failures, 0u);
 }
