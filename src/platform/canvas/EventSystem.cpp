@@ -46,6 +46,13 @@ EventSystem::Slot& EventSystem::SlotFor(int pointerId) {
     if (!slot.data) {
         slot.data = std::make_unique<PointerEventData>();
         slot.data->pointerId = pointerId;
+        auto it = history_.find(pointerId);
+        if (it != history_.end()) {
+            if (Alive(it->second.lastPress)) slot.data->lastPress = it->second.lastPress;
+            slot.data->clickTime = it->second.clickTime;
+            slot.data->clickCount = it->second.clickCount;
+            history_.erase(it);
+        }
     }
     return slot;
 }
@@ -69,7 +76,13 @@ void EventSystem::Process(const std::vector<PointerEvent>& events) {
     if (runtime_ == nullptr) return;
     // Pointers let go of in an earlier frame are forgotten.
     for (auto it = pointers_.begin(); it != pointers_.end();) {
-        it = it->second.released ? pointers_.erase(it) : std::next(it);
+        if (!it->second.released) {
+            ++it;
+            continue;
+        }
+        const PointerEventData& d = *it->second.data;
+        history_[it->first] = {d.lastPress, d.clickTime, d.clickCount};
+        it = pointers_.erase(it);
     }
     if (!enabled_) return;
     for (const PointerEvent& event : events) {

@@ -84,6 +84,13 @@ private:
     bool enabled_ = true;
     float pixelDragThreshold_ = kDefaultPixelDragThreshold;
     std::map<int, Slot> pointers_;
+    // What a forgotten pointer last pressed, so its next press can count as a repeat.
+    struct ClickHistory {
+        GameObject* lastPress = nullptr;
+        double clickTime = 0;
+        int clickCount = 0;
+    };
+    std::map<int, ClickHistory> history_;
 };
 
 }  // namespace Platform

@@ -20,35 +20,35 @@
 
 namespace CanvasTesting {
 
-using Log = std::vector<std::string>;
+using EventLog = std::vector<std::string>;
 
 // Handlers that write "<object>:<event>" to a shared log, one interface each, so a test can
 // give an object exactly the handlers it needs.
 class DownRecorder : public Platform::Component, public Platform::IPointerDownHandler {
 public:
-    explicit DownRecorder(Log& log) : log_(log) {}
+    explicit DownRecorder(EventLog& log) : log_(log) {}
     void OnPointerDown(Platform::PointerEventData&) override {
         log_.push_back(gameObject().name() + ":down");
     }
 
 private:
-    Log& log_;
+    EventLog& log_;
 };
 
 class UpRecorder : public Platform::Component, public Platform::IPointerUpHandler {
 public:
-    explicit UpRecorder(Log& log) : log_(log) {}
+    explicit UpRecorder(EventLog& log) : log_(log) {}
     void OnPointerUp(Platform::PointerEventData&) override {
         log_.push_back(gameObject().name() + ":up");
     }
 
 private:
-    Log& log_;
+    EventLog& log_;
 };
 
 class ClickRecorder : public Platform::Component, public Platform::IPointerClickHandler {
 public:
-    explicit ClickRecorder(Log& log) : log_(log) {}
+    explicit ClickRecorder(EventLog& log) : log_(log) {}
     void OnPointerClick(Platform::PointerEventData& e) override {
         log_.push_back(gameObject().name() + ":click");
         lastClickCount = e.clickCount;
@@ -56,7 +56,7 @@ public:
     int lastClickCount = 0;
 
 private:
-    Log& log_;
+    EventLog& log_;
 };
 
 class DragRecorder : public Platform::Component,
@@ -64,7 +64,7 @@ class DragRecorder : public Platform::Component,
                      public Platform::IDragHandler,
                      public Platform::IEndDragHandler {
 public:
-    explicit DragRecorder(Log& log) : log_(log) {}
+    explicit DragRecorder(EventLog& log) : log_(log) {}
     void OnBeginDrag(Platform::PointerEventData& e) override {
         log_.push_back(gameObject().name() + ":begin");
         beginPressPosition = e.pressPosition;
@@ -82,7 +82,7 @@ public:
     std::vector<Platform::Vector2> deltas;
 
 private:
-    Log& log_;
+    EventLog& log_;
 };
 
 // A runtime with a 960 x 540 screen and one root canvas, and helpers to place elements and
