@@ -229,10 +229,12 @@ private:
                 int bone = data_->FindBone(b.key());
                 if (bone < 0) R::Fail(bwn, "no bone named " + Quote(b.key()));
                 R::CheckKeys(b.value(), {"translate", "rotate", "scale"}, bwn);
-                for (auto [key, property] :
+                for (const auto& kind :
                      {std::pair{"translate", SkeletonData::BoneProperty::Translate},
                       std::pair{"rotate", SkeletonData::BoneProperty::Rotate},
                       std::pair{"scale", SkeletonData::BoneProperty::Scale}}) {
+                    const char* key = kind.first;
+                    const SkeletonData::BoneProperty property = kind.second;
                     const json* keys = R::Find(b.value(), key, bwn);
                     if (keys == nullptr) continue;
                     SkeletonData::BoneTimeline timeline;
