@@ -111,7 +111,8 @@ void Image::Draw(CanvasDrawContext& context) {
         DrawVertex br{{r.xMax(), r.yMin()}, color, {1, 1}};
         DrawVertex tr{{r.xMax(), r.yMax()}, color, {1, 0}};
         DrawVertex tl{{r.xMin(), r.yMax()}, color, {0, 0}};
-        scratch_.insert(scratch_.end(), {bl, br, tr, bl, tr, tl});
+        // One push at a time: GCC 12 misjudges an initializer-list insert after clear().
+        for (const DrawVertex& v : {bl, br, tr, bl, tr, tl}) scratch_.push_back(v);
     }
 
     if (type_ == Type::Filled && fillAmount_ < 1) {
