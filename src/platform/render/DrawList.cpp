@@ -13,7 +13,11 @@ DrawVertex* DrawList::AppendTriangles(std::size_t count, std::uint32_t picture) 
     if (count == 0) return nullptr;
     auto first = static_cast<std::uint32_t>(vertices.size());
     vertices.resize(vertices.size() + count);
-    DrawVertex* out = vertices.data() + first;
+    RecordTriangles(first, count, picture);
+    return vertices.data() + first;
+}
+
+void DrawList::RecordTriangles(std::uint32_t first, std::size_t count, std::uint32_t picture) {
     if (!commands.empty()) {
         DrawCommand& last = commands.back();
         bool sameClip =
@@ -23,7 +27,7 @@ DrawVertex* DrawList::AppendTriangles(std::size_t count, std::uint32_t picture) 
         if (last.kind == DrawCommand::Kind::Triangles && last.picture == picture && sameClip &&
             last.first + last.count == first) {
             last.count += static_cast<std::uint32_t>(count);
-            return out;
+            return;
         }
     }
     DrawCommand command;
@@ -34,7 +38,6 @@ DrawVertex* DrawList::AppendTriangles(std::size_t count, std::uint32_t picture) 
     command.clipped = clipped_;
     command.clip = clip_;
     commands.push_back(command);
-    return out;
 }
 
 void DrawList::AddText(TextRun run) {

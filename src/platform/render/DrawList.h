@@ -68,6 +68,15 @@ public:
     // Makes room for `count` vertices (3 per triangle), merged like AddTriangles, and
     // returns the first for the caller to fill in place. Null when `count` is 0.
     DrawVertex* AppendTriangles(std::size_t count, std::uint32_t picture = 0);
+    // Appends `count` vertices made by `make(i)` for i in 0..count-1, merged like
+    // AddTriangles (each vertex written once).
+    template <class Make>
+    void EmitTriangles(std::size_t count, std::uint32_t picture, Make&& make) {
+        if (count == 0) return;
+        auto first = static_cast<std::uint32_t>(vertices.size());
+        for (std::size_t i = 0; i < count; ++i) vertices.push_back(make(i));
+        RecordTriangles(first, count, picture);
+    }
     void AddText(TextRun run);
     // Clipping applies to what is added until it is cleared.
     void SetClip(const ScreenRect& clip) {
@@ -81,6 +90,10 @@ public:
     std::vector<TextRun> texts;
 
 private:
+    // Adds the command for vertices [first, first + count), merged into the last one when
+    // it can be.
+    void RecordTriangles(std::uint32_t first, std::size_t count, std::uint32_t picture);
+
     bool clipped_ = false;
     ScreenRect clip_;
 };

@@ -18,15 +18,10 @@ bool RenderContext::Visible(Vector2 min, Vector2 max, const Matrix2D& m) const {
 
 void RenderContext::DrawMesh(const Mesh& mesh, const Matrix2D& m, Color tint,
                              std::uint32_t picture) {
-    std::size_t n = mesh.vertices.size();
-    DrawVertex* out = drawList_.AppendTriangles(n, picture);
-    if (out == nullptr) return;
     const MeshVertex* in = mesh.vertices.data();
-    for (std::size_t i = 0; i < n; ++i) {
-        out[i].position = m.Apply(in[i].position);
-        out[i].color = in[i].color * tint;
-        out[i].uv = in[i].uv;
-    }
+    drawList_.EmitTriangles(mesh.vertices.size(), picture, [&](std::size_t i) {
+        return DrawVertex{m.Apply(in[i].position), in[i].color * tint, in[i].uv};
+    });
 }
 
 }  // namespace Platform
