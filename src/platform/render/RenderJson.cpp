@@ -65,12 +65,14 @@ float RenderJson::Number(const json& value, const std::string& where) {
 
 int RenderJson::Integer(const json& value, const std::string& where) {
     if (!value.is_number_integer()) Fail(where, "expected a whole number");
-    long long v = value.get<long long>();
-    if (value.is_number_unsigned() &&
-        value.get<unsigned long long>() >
-            static_cast<unsigned long long>(std::numeric_limits<int>::max())) {
-        Fail(where, "number out of range");
+    if (value.is_number_unsigned()) {
+        auto u = value.get<unsigned long long>();
+        if (u > static_cast<unsigned long long>(std::numeric_limits<int>::max())) {
+            Fail(where, "number out of range");
+        }
+        return static_cast<int>(u);
     }
+    auto v = value.get<long long>();
     if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
         Fail(where, "number out of range");
     }
