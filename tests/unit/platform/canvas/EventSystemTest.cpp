@@ -340,6 +340,17 @@ TEST_F(EventSystemTest, TheGameCanAskWhetherAPointerIsOverTheUi) {
     EXPECT_FALSE(events().IsPointerOverGameObject(3));
     EXPECT_EQ(events().GetPointerData(3), nullptr);
     EXPECT_FALSE(events().IsPointerOverGameObject());
+
+    // A hovering mouse (moves without a press) is tracked but sends nothing.
+    GameObject* button = Target("button", 300, 300, 50, 50);
+    AllHandlers(button);
+    button->AddComponent<DragRecorder>(log);
+    Move({310, 310}, 7);
+    Move({340, 340}, 7);
+    Frame();
+    EXPECT_TRUE(events().IsPointerOverGameObject(7));
+    EXPECT_FALSE(events().GetPointerData(7)->pressed);
+    EXPECT_TRUE(log.empty());
 }
 
 // A handler that fails, to show a failure is reported and the other handlers still run.
