@@ -225,6 +225,7 @@ void Collider::Attach() {
     frame_ = FrameIn(referenceTransform());
     BuildFixtures();
     attached_ = true;
+    sharesBodyTransform_ = body_ != nullptr && &body_->gameObject() == &gameObject();
     world_->AddAttached(this);
     RecordPlacement();
     if (body_ != nullptr) body_->RefreshMass();

@@ -88,8 +88,10 @@ private:
     Affine2D frame_;  // collider space -> host body space
     unsigned long long seenVersion_ = 0;
     GameObject* seenParent_ = nullptr;
-    std::size_t attachedIndex_ = 0;  // place in the world's list of attached colliders
-    int pairCount_ = 0;              // contact pairs in the world's table
+    std::size_t attachedIndex_ = 0;     // place in the world's list of attached colliders
+    std::size_t followerIndex_ = 0;     // place in the world's list of colliders that move alone
+    bool sharesBodyTransform_ = false;  // on its rigidbody's own object
+    int pairCount_ = 0;                 // contact pairs in the world's table
 };
 
 using Collider2D = Collider;

@@ -276,14 +276,25 @@ Collider* PhysicsWorld::Resolve(std::uint64_t handle) const {
 void PhysicsWorld::AddAttached(Collider* collider) {
     collider->attachedIndex_ = attached_.size();
     attached_.push_back(collider);
+    if (!collider->sharesBodyTransform_) {
+        collider->followerIndex_ = followers_.size();
+        followers_.push_back(collider);
+    }
 }
 
 void PhysicsWorld::RemoveAttached(Collider* collider) {
     std::size_t i = collider->attachedIndex_;
-    if (i >= attached_.size() || attached_[i] != collider) return;
-    attached_[i] = attached_.back();
-    attached_[i]->attachedIndex_ = i;
-    attached_.pop_back();
+    if (i < attached_.size() && attached_[i] == collider) {
+        attached_[i] = attached_.back();
+        attached_[i]->attachedIndex_ = i;
+        attached_.pop_back();
+    }
+    std::size_t f = collider->followerIndex_;
+    if (f < followers_.size() && followers_[f] == collider) {
+        followers_[f] = followers_.back();
+        followers_[f]->followerIndex_ = f;
+        followers_.pop_back();
+    }
 }
 
 void PhysicsWorld::AddBody(Rigidbody2D* body) {
@@ -619,15 +630,29 @@ void PhysicsWorld::SyncCollider(Collider& c, std::vector<std::uint64_t>& reattac
     }
 }
 
+void PhysicsWorld::SyncBody(Rigidbody2D& body, std::vector<std::uint64_t>& reattach) {
+    if (!body.SyncFromTransform()) return;
+    // Colliders on the body's own object move exactly when it does; only their scale may
+    // have changed.
+    for (std::size_t i = 0; i < body.colliders_.size(); ++i) {
+        Collider* c = body.colliders_[i];
+        if (c->sharesBodyTransform_) SyncCollider(*c, reattach);
+    }
+}
+
 void PhysicsWorld::SyncTransforms() {
     if (stepping_) return;
+    std::vector<std::uint64_t> reattach;  // stays empty (no allocation) unless parenting changed
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         Rigidbody2D* body = bodies_[i];
-        if (body->body_->IsEnabled()) body->SyncFromTransform();
+        if (body->simulating_) SyncBody(*body, reattach);
     }
-    std::vector<std::uint64_t> reattach;  // stays empty (no allocation) unless parenting changed
-    for (std::size_t i = 0; i < attached_.size(); ++i) SyncCollider(*attached_[i], reattach);
-    for (std::uint64_t handle : reattach) {
+    for (std::size_t i = 0; i < followers_.size(); ++i) SyncCollider(*followers_[i], reattach);
+    Reattach(reattach);
+}
+
+void PhysicsWorld::Reattach(const std::vector<std::uint64_t>& handles) {
+    for (std::uint64_t handle : handles) {
         Collider* c = Resolve(handle);
         if (c == nullptr) continue;
         c->Detach(true);
@@ -639,7 +664,7 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::WriteBack() {
     nested_.clear();
     for (Rigidbody2D* body : bodies_) {
-        if (!body->body_->IsEnabled()) continue;
+        if (!body->simulating_) continue;
         if (body->parentBody_ != nullptr) {
             nested_.push_back(body);
             continue;
@@ -677,7 +702,7 @@ void PhysicsWorld::Step(float dt) {
         }
     }
     for (Rigidbody2D* body : bodies_) {
-        if (body->body_->IsEnabled()) body->PrepareStep(dt);
+        if (body->simulating_) body->PrepareStep(dt);
     }
     // Pairs for proxies moved or refiltered since the last step (teleports, layer changes)
     // are found now, so they take part in this step. The manager belongs to the
@@ -689,7 +714,7 @@ void PhysicsWorld::Step(float dt) {
     stepping_ = false;
 
     for (Rigidbody2D* body : bodies_) {
-        if (body->body_->IsEnabled()) body->FinishStep();
+        if (body->simulating_) body->FinishStep();
     }
     WriteBack();
     ProcessContacts();

@@ -40,6 +40,8 @@ class PhysicsWorld {
 public:
     static constexpr int kLayerCount = 32;
     static constexpr int kAllLayers = -1;
+    static constexpr int kDefaultVelocityIterations = 8;
+    static constexpr int kDefaultPositionIterations = 3;
 
     PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -196,6 +198,9 @@ private:
     void CheckLayer(int layer) const;
     void WriteBack();
     void SyncCollider(Collider& collider, std::vector<std::uint64_t>& reattach);
+    // Brings a body and the colliders on its own object in line with their transform.
+    void SyncBody(Rigidbody2D& body, std::vector<std::uint64_t>& reattach);
+    void Reattach(const std::vector<std::uint64_t>& handles);
 
     Runtime* runtime_ = nullptr;
     EventToken stepToken_ = 0;
@@ -203,14 +208,15 @@ private:
     std::unique_ptr<b2World> world_;
     b2Body* ground_ = nullptr;
     Vector2 gravity_{0.0f, -9.81f};
-    int velocityIterations_ = 8;
-    int positionIterations_ = 3;
+    int velocityIterations_ = kDefaultVelocityIterations;
+    int positionIterations_ = kDefaultPositionIterations;
     std::array<std::uint32_t, kLayerCount> masks_;
     bool autoSyncTransforms_ = true;
 
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
     std::vector<Collider*> attached_;
+    std::vector<Collider*> followers_;  // attached colliders not on their body's own object
     std::vector<Rigidbody2D*> bodies_;
     std::vector<WheelJoint2D*> joints_;
 

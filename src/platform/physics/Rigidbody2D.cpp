@@ -55,7 +55,7 @@ bool Rigidbody2D::ShouldSimulate() const {
 }
 
 bool Rigidbody2D::isSimulating() const {
-    return body_ != nullptr && body_->IsEnabled();
+    return body_ != nullptr && simulating_;
 }
 
 void Rigidbody2D::EnsureBody(PhysicsWorld& world) {
@@ -75,6 +75,7 @@ void Rigidbody2D::EnsureBody(PhysicsWorld& world) {
     def.enabled = ShouldSimulate();
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     body_ = world.box2d().CreateBody(&def);
+    simulating_ = def.enabled;
     world.AddBody(this);
     writtenPosition_ = FromB2(def.position);
     writtenAngle_ = def.angle;
@@ -114,13 +115,14 @@ void Rigidbody2D::ReleaseBody() {
         world_->box2d().DestroyBody(body_);
     }
     body_ = nullptr;
+    simulating_ = false;
     world_->RemoveBody(this);
 }
 
 void Rigidbody2D::RefreshSimulation() {
     if (body_ == nullptr) return;
     bool should = ShouldSimulate();
-    if (should == body_->IsEnabled()) return;
+    if (should == simulating_) return;
     if (!should) {
         std::vector<PhysicsWorld::PendingExit> exits;
         for (Collider* c : colliders_) world_->TakePairs(*c, exits);
@@ -128,12 +130,16 @@ void Rigidbody2D::RefreshSimulation() {
             PhysicsWorld::Mute mute(*world_);
             body_->SetEnabled(false);
         }
+        simulating_ = false;
         if (!exits.empty()) world_->DeliverExits(exits);
         return;
     }
-    SyncFromTransform();  // it may have been moved while away
+    std::vector<std::uint64_t> reattach;
+    world_->SyncBody(*this, reattach);  // it may have been moved or scaled while away
     body_->SetEnabled(true);
+    simulating_ = true;
     if (bodyType_ != RigidbodyType2D::Static) body_->SetAwake(true);
+    world_->Reattach(reattach);
 }
 
 void Rigidbody2D::RefreshMass() {
@@ -178,12 +184,12 @@ void Rigidbody2D::RecordPlacement() {
     for (Collider* c : colliders_) c->RecordPlacement();
 }
 
-void Rigidbody2D::SyncFromTransform() {
-    if (body_ == nullptr) return;
+bool Rigidbody2D::SyncFromTransform() {
+    if (body_ == nullptr) return false;
     Transform& t = transform();
     unsigned long long version = t.version();
     GameObject* parent = gameObject().parent();
-    if (version == seenVersion_ && parent == seenParent_) return;
+    if (version == seenVersion_ && parent == seenParent_) return false;
     seenVersion_ = version;
     seenParent_ = parent;
     RefreshParentBody();
@@ -196,6 +202,7 @@ void Rigidbody2D::SyncFromTransform() {
     writtenPosition_ = position;
     writtenAngle_ = angle;
     frozenPosition_ = position;
+    return true;
 }
 
 void Rigidbody2D::PrepareStep(float dt) {

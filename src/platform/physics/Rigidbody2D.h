@@ -104,7 +104,9 @@ private:
     void RefreshSimulation();
     void RefreshMass();
     void AdoptColliders();
-    void SyncFromTransform();
+    // Teleports the body if its transform was moved by anyone else; true when the
+    // transform changed at all.
+    bool SyncFromTransform();
     void RefreshParentBody();
     void PrepareStep(float dt);
     void FinishStep();
@@ -123,6 +125,7 @@ private:
 
     PhysicsWorld* world_ = nullptr;
     b2Body* body_ = nullptr;
+    bool simulating_ = false;  // body_ is enabled in the world
     std::vector<Collider*> colliders_;
     std::size_t bodyIndex_ = 0;          // place in the world's list of bodies
     Rigidbody2D* parentBody_ = nullptr;  // nearest body among the parents
