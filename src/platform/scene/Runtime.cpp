@@ -86,11 +86,11 @@ void Runtime::Frame(double realDelta) {
     int steps = clock_.BeginFrame(realDelta);
     for (int i = 0; i < steps; ++i) {
         clock_.BeginFixedStep();
-        RunFixedStep();
+        RunStep("FixedUpdate", &Component::FixedUpdate);
         onPhysicsStep_.Raise();
         clock_.EndFixedStep();
     }
-    RunUpdate();
+    RunStep("Update", &Component::Update);
     routines_.Update(clock_);
     onRender_.Raise();
     EndOfFrame();
@@ -99,8 +99,8 @@ void Runtime::Frame(double realDelta) {
     current = outer;
 }
 
-void Runtime::RunFixedStep() {
-    std::size_t count = live_.size();
+void Runtime::RunStep(const char* name, void (Component::*step)()) {
+    std::size_t count = live_.size();  // components added during the step wait a frame
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = live_[i];
         if (c == nullptr || !c->isActiveAndEnabled()) continue;
@@ -109,21 +109,7 @@ void Runtime::RunFixedStep() {
             Invoke(*c, "Start", [c] { c->Start(); });
             if (live_[i] != c || !c->isActiveAndEnabled()) continue;
         }
-        Invoke(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
-    }
-}
-
-void Runtime::RunUpdate() {
-    std::size_t count = live_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = live_[i];
-        if (c == nullptr || !c->isActiveAndEnabled()) continue;
-        if (!c->started_) {
-            c->started_ = true;
-            Invoke(*c, "Start", [c] { c->Start(); });
-            if (live_[i] != c || !c->isActiveAndEnabled()) continue;
-        }
-        Invoke(*c, "Update", [c] { c->Update(); });
+        Invoke(*c, name, [c, step] { (c->*step)(); });
     }
 }
 

@@ -123,8 +123,8 @@ private:
     void Untrack(GameObject* object) { alive_.erase(object); }
     void RequestDestroy(GameObject* object);
     void DestroyNow(GameObject* object);
-    void RunFixedStep();
-    void RunUpdate();
+    // Every active component's `step` (FixedUpdate or Update), with Start first if due.
+    void RunStep(const char* name, void (Component::*step)());
     void EndOfFrame();
     void AdvanceLoad();
     void CompleteLoad();
