@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/core/Vector2.h"
+
+namespace Zelkor {
+
+// Screen metrics, taken once and kept.
+class ScreenConfig {
+public:
+    // Half the screen width and height in pixels (each halved as whole numbers), taken the
+    // first time it is asked.
+    static Platform::Vector2 SCREEN_CENTER();
+    // The world position of the screen's top-right corner (the screen point (width,
+    // height) at depth 0) through the main camera, worked out the first time it is asked
+    // while it is still zero. No main camera then is a NullValueException.
+    static Platform::Vector2 WORLD_SIZE();
+
+private:
+    static Platform::Vector2 _WORLD_SIZE;
+};
+
+}  // namespace Zelkor
