@@ -355,26 +355,40 @@ void PhysicsWorld::TakePairs(Collider& collider, std::vector<PendingExit>& exits
             ++it;
             continue;
         }
-        if (it->second.entered) {
-            exits.push_back({self, key.lo == self ? key.hi : key.lo, it->second.trigger, body});
+        const Pair& pair = it->second;
+        if (pair.entered) {
+            PendingExit exit;
+            exit.self = self;
+            exit.other = key.lo == self ? key.hi : key.lo;
+            exit.trigger = pair.trigger;
+            std::uint8_t selfBit = key.lo == self ? 1 : 2;
+            exit.toSelf = (pair.sides & selfBit) != 0;
+            exit.toOther = (pair.sides & (3 - selfBit)) != 0;
+            exit.selfBody = body;
+            if (entering_ && enteringKey_ == key) {
+                exit.limited = true;
+                exit.limit = enteringProgress_;
+            }
+            exits.push_back(exit);
         }
         it = ErasePair(it);
     }
 }
 
 void PhysicsWorld::DeliverExits(const std::vector<PendingExit>& exits) {
-    for (const PendingExit& exit : exits)
-        DeliverExit(exit.self, exit.other, exit.trigger, exit.selfBody);
+    for (const PendingExit& exit : exits) DeliverExit(exit);
 }
 
 template <class Valid, class Call>
 void PhysicsWorld::DeliverToSide(std::uint64_t self, std::uint64_t other, GameObject* bodyHint,
-                                 const char* name, Valid valid, Call call) {
+                                 const char* name, Valid valid, Call call, Progress* track,
+                                 const Progress* limit) {
     Collider* me = Resolve(self);
     if (me == nullptr || runtime_ == nullptr) return;
     GameObject* objects[2] = {&me->gameObject(), nullptr};
     GameObject* body = me->body_ != nullptr ? &me->body_->gameObject() : bodyHint;
     if (body != objects[0]) objects[1] = body;
+    if (limit != nullptr && limit->side != self) limit = nullptr;
     for (GameObject* object : objects) {
         if (object == nullptr) continue;
         for (std::size_t i = 0;; ++i) {
@@ -383,8 +397,10 @@ void PhysicsWorld::DeliverToSide(std::uint64_t self, std::uint64_t other, GameOb
             Collider* mine = Resolve(self);
             Collider* theirs = Resolve(other);
             if (mine == nullptr || theirs == nullptr) return;
+            if (track != nullptr) *track = {self, object, i};
             Component* component = object->GetComponentAt(i);
             runtime_->Invoke(*component, name, [&] { call(*component, *mine, *theirs); });
+            if (limit != nullptr && limit->object == object && limit->index == i) return;
         }
     }
 }
@@ -404,16 +420,23 @@ void PhysicsWorld::DeliverEnter(const PairKey& key, const Pair& pair, const Cont
         return it != pairs_.end() && it->second.entered;
     };
     std::uint64_t sides[2][2] = {{key.lo, key.hi}, {key.hi, key.lo}};
-    for (auto& side : sides) {
-        std::uint64_t self = side[0];
+    entering_ = true;
+    enteringKey_ = key;
+    enteringProgress_ = {};
+    for (int s = 0; s < 2; ++s) {
+        std::uint64_t self = sides[s][0];
+        auto it = pairs_.find(key);
+        if (it == pairs_.end() || !it->second.entered) break;
+        it->second.sides |= static_cast<std::uint8_t>(1 << s);  // this side is owed an exit now
         if (pair.trigger) {
             DeliverToSide(
-                self, side[1], nullptr, "OnTriggerEnter", valid,
-                [](Component& c, Collider&, Collider& other) { c.OnTriggerEnter(other); });
+                self, sides[s][1], nullptr, "OnTriggerEnter", valid,
+                [](Component& c, Collider&, Collider& other) { c.OnTriggerEnter(other); },
+                &enteringProgress_);
             continue;
         }
         DeliverToSide(
-            self, side[1], nullptr, "OnCollisionEnter", valid,
+            self, sides[s][1], nullptr, "OnCollisionEnter", valid,
             [event, self](Component& c, Collider& mine, Collider& other) {
                 Collision collision(other, mine);
                 if (event != nullptr) {
@@ -427,22 +450,29 @@ void PhysicsWorld::DeliverEnter(const PairKey& key, const Pair& pair, const Cont
                     collision.SetRelativeVelocity(vOther - vSelf);
                 }
                 c.OnCollisionEnter(collision);
-            });
+            },
+            &enteringProgress_);
     }
+    entering_ = false;
 }
 
-void PhysicsWorld::DeliverExit(std::uint64_t first, std::uint64_t second, bool trigger,
-                               GameObject* firstBody) {
+void PhysicsWorld::DeliverExit(const PendingExit& exit) {
     auto valid = [] { return true; };  // both colliders are re-checked before every call
     struct Side {
         std::uint64_t self, other;
         GameObject* hint;
+        bool owed;
     };
-    Side sides[2] = {{first, second, firstBody}, {second, first, nullptr}};
+    Side sides[2] = {{exit.self, exit.other, exit.selfBody, exit.toSelf},
+                     {exit.other, exit.self, nullptr, exit.toOther}};
+    const Progress* limit = exit.limited ? &exit.limit : nullptr;
     for (const Side& side : sides) {
-        if (trigger) {
-            DeliverToSide(side.self, side.other, side.hint, "OnTriggerExit", valid,
-                          [](Component& c, Collider&, Collider& other) { c.OnTriggerExit(other); });
+        if (!side.owed) continue;
+        if (exit.trigger) {
+            DeliverToSide(
+                side.self, side.other, side.hint, "OnTriggerExit", valid,
+                [](Component& c, Collider&, Collider& other) { c.OnTriggerExit(other); }, nullptr,
+                limit);
         } else {
             DeliverToSide(
                 side.self, side.other, side.hint, "OnCollisionExit", valid,
@@ -450,7 +480,8 @@ void PhysicsWorld::DeliverExit(std::uint64_t first, std::uint64_t second, bool t
                     Collision collision(other, mine);
                     collision.SetRelativeVelocity(BodyVelocity(other) - BodyVelocity(mine));
                     c.OnCollisionExit(collision);
-                });
+                },
+                nullptr, limit);
         }
     }
 }
@@ -526,10 +557,15 @@ void PhysicsWorld::ProcessContacts() {
                          entry.beginEvent >= 0 ? &batch_[static_cast<std::size_t>(entry.beginEvent)]
                                                : nullptr);
         } else if (pair.count == 0) {
+            PendingExit exit;
+            exit.self = entry.key.lo;
+            exit.other = entry.key.hi;
+            exit.trigger = pair.trigger;
+            exit.toSelf = (pair.sides & 1) != 0;
+            exit.toOther = (pair.sides & 2) != 0;
             bool entered = pair.entered;
-            bool trigger = pair.trigger;
             ErasePair(it);
-            if (entered) DeliverExit(entry.key.lo, entry.key.hi, trigger);
+            if (entered) DeliverExit(exit);
         }
     }
 

@@ -129,6 +129,7 @@ private:
         int count = 0;         // touching fixture contacts
         bool entered = false;  // enter delivered, exit owed
         bool trigger = false;
+        std::uint8_t sides = 0;  // bit 0: the lo side got its enter, bit 1: the hi side
         long long enteredStep = 0;
         long long batch = 0;  // last batch that touched it
         std::size_t touchedIndex = 0;
@@ -147,10 +148,20 @@ private:
         PairKey key;
         int beginEvent = -1;
     };
+    // How far an enter delivery has come: exits owed while it runs go only to the
+    // components it reached.
+    struct Progress {
+        std::uint64_t side = 0;  // the collider whose side is being called
+        GameObject* object = nullptr;
+        std::size_t index = 0;  // component being called
+    };
     struct PendingExit {
         std::uint64_t self = 0, other = 0;
         bool trigger = false;
+        bool toSelf = true, toOther = true;
         GameObject* selfBody = nullptr;  // the rigidbody object `self` was attached to
+        bool limited = false;            // the pair's enter is still being delivered
+        Progress limit;
     };
     struct Slot {
         Collider* collider = nullptr;
@@ -183,12 +194,12 @@ private:
     void DeliverExits(const std::vector<PendingExit>& exits);
     void ProcessContacts();
     void DeliverEnter(const PairKey& key, const Pair& pair, const ContactEvent* event);
-    void DeliverExit(std::uint64_t first, std::uint64_t second, bool trigger,
-                     GameObject* firstBody = nullptr);
+    void DeliverExit(const PendingExit& exit);
     void DeliverStay(const PairKey& key);
     template <class Valid, class Call>
     void DeliverToSide(std::uint64_t self, std::uint64_t other, GameObject* bodyHint,
-                       const char* name, Valid valid, Call call);
+                       const char* name, Valid valid, Call call, Progress* track = nullptr,
+                       const Progress* limit = nullptr);
     bool ShouldCollide(const Collider& a, const Collider& b) const;
 
     // Wakes sleeping bodies whose touching state with `collider` (a static or sleeping
@@ -226,6 +237,9 @@ private:
     std::vector<Touched> touched_;
     std::vector<PairKey> stays_;
     std::vector<Rigidbody2D*> nested_;
+    bool entering_ = false;  // an enter delivery runs for enteringKey_
+    PairKey enteringKey_;
+    Progress enteringProgress_;
     long long batchIndex_ = 0;
     long long stepIndex_ = 0;
     int muted_ = 0;

@@ -192,8 +192,10 @@ TEST_F(PhysicsTest, CallbackThatDeactivatesTheOtherObjectIsSafe) {
     Frames(60);
     for (std::size_t i = 0; i < victims.size(); ++i) {
         EXPECT_FALSE(victims[i]->activeSelf()) << i;
-        EXPECT_EQ(probes[i]->triggerExits, 1) << i;  // delivered when it left the simulation
+        // The zone's side is called first and ends the pair: the victim, which never got
+        // its enter, gets no exit either.
         EXPECT_LE(probes[i]->triggerEnters, 1) << i;
+        EXPECT_EQ(probes[i]->triggerExits, probes[i]->triggerEnters) << i;
     }
     EXPECT_EQ(zoneProbe.triggerEnters, 3);
     EXPECT_EQ(zoneProbe.triggerExits, 3);
