@@ -13,8 +13,23 @@ standard input ends (the test program closed it or died). Serves:
   /echo               GET or POST: 200 with a JSON object holding the method, the
                       request headers and the request body as hexadecimal
   /bytes              200, 256 KiB of the bytes 0..255 repeated (zero bytes included)
+  /config?doc=D[&status=N]
+                      N (200 unless given) with the text D (UTF-8) as an application/json
+                      body, to serve a given document
+  /collect?key=K&bucket=B[&fail=N|all]
+                      POST of a signed event envelope {"table","data","auth"}: checks that
+                      "table" is "zelkor.zelkor_events", "data" is a text holding a JSON
+                      object and "auth" is its HMAC-SHA256 (hexadecimal) with the key K;
+                      records the post in bucket B and answers 200 {"status":"ok"}, 400
+                      for a malformed envelope, 403 for a wrong signature, and 500 for the
+                      first N posts of the bucket (every post with fail=all)
+  /collect/received?bucket=B
+                      200, the JSON list of the posts recorded in bucket B, oldest first:
+                      {"table","data","auth","valid","status","content_type"}
 """
 
+import hashlib
+import hmac
 import json
 import os
 import sys
@@ -22,6 +37,35 @@ import threading
 import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from urllib.parse import parse_qs, urlsplit
+
+
+EVENTS_TABLE = "zelkor.zelkor_events"
+collected = {}  # bucket -> list of recorded posts
+collected_lock = threading.Lock()
+
+
+def check_envelope(body, key):
+    """The answer status for an event envelope: 200, 400 (malformed) or 403 (signature)."""
+    try:
+        envelope = json.loads(body.decode("ascii"))
+    except (UnicodeDecodeError, ValueError):
+        return 400, {}
+    if not isinstance(envelope, dict) or set(envelope) != {"table", "data", "auth"}:
+        return 400, {}
+    data, auth = envelope["data"], envelope["auth"]
+    if envelope["table"] != EVENTS_TABLE or not isinstance(data, str) or not isinstance(auth, str):
+        return 400, envelope
+    try:
+        if not isinstance(json.loads(data), dict):
+            return 400, envelope
+    except ValueError:
+        return 400, envelope
+    try:
+        signed = data.encode("ascii")  # the envelope signs the ASCII bytes of the text
+    except UnicodeEncodeError:
+        return 400, envelope
+    expected = hmac.new(key.encode("ascii"), signed, hashlib.sha256).hexdigest()
+    return (200 if hmac.compare_digest(expected, auth) else 403), envelope
 
 
 class Handler(BaseHTTPRequestHandler):
@@ -80,6 +124,34 @@ class Handler(BaseHTTPRequestHandler):
                 "body_hex": body.hex(),
             }
             self.reply(200, json.dumps(echo).encode(), content_type="application/json")
+        elif url.path == "/collect" and self.command == "POST":
+            bucket = query.get("bucket", [""])[0]
+            status, envelope = check_envelope(body, query.get("key", [""])[0])
+            fail = query.get("fail", ["0"])[0]
+            with collected_lock:
+                posts = collected.setdefault(bucket, [])
+                if status == 200 and (fail == "all" or len(posts) < int(fail)):
+                    status = 500
+                posts.append({
+                    "table": envelope.get("table"),
+                    "data": envelope.get("data"),
+                    "auth": envelope.get("auth"),
+                    "valid": status in (200, 500),
+                    "status": status,
+                    "content_type": self.headers.get("Content-Type"),
+                })
+            if status == 200:
+                self.reply(200, b'{"status":"ok"}', content_type="application/json")
+            else:
+                self.reply(status, b"not collected")
+        elif url.path == "/collect/received":
+            with collected_lock:
+                posts = list(collected.get(query.get("bucket", [""])[0], []))
+            self.reply(200, json.dumps(posts).encode(), content_type="application/json")
+        elif url.path == "/config":
+            document = query.get("doc", [""])[0].encode("utf-8")
+            status = int(query.get("status", ["200"])[0])
+            self.reply(status, document, content_type="application/json")
         elif url.path == "/bytes":
             self.reply(200, bytes(range(256)) * 1024, content_type="application/octet-stream")
         else:
