@@ -14,6 +14,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/scene/Runtime.h"
 #include "platform/settings/Settings.h"
+#include "platform/storage/Assets.h"
 #include "platform/storage/Storage.h"
 #include "platform/time/WallClock.h"
 
@@ -42,6 +43,15 @@ Platform::RunLimits Limits(const Options& options) {
         }
     }
     return limits;
+}
+
+void UseAssets(const Options& options) {
+    if (!options.assetsDir) return;
+    try {
+        Platform::Assets::SetFolder(*options.assetsDir);
+    } catch (const Platform::Exception& e) {
+        throw BadInput(std::string("--assets: ") + e.what());
+    }
 }
 
 void LoadSettings(const Options& options) {
@@ -81,6 +91,7 @@ int Application::Main(const std::vector<std::string>& args, std::ostream& out, s
 
     try {
         LoadSettings(options);
+        UseAssets(options);
         Platform::RunLimits limits = Limits(options);
         if (options.dataDir) Platform::Storage::SetDataDirectory(*options.dataDir);
         Platform::Storage::EnsureDataDirectory();

@@ -72,6 +72,7 @@ Options CommandLine::Parse(const std::vector<std::string>& args) {
         {"--data-dir", [&](auto& o, auto& v) { options.dataDir = Path(o, v); }},
         {"--settings", [&](auto& o, auto& v) { options.settingsFile = Path(o, v); }},
         {"--input", [&](auto& o, auto& v) { options.inputFile = Path(o, v); }},
+        {"--assets", [&](auto& o, auto& v) { options.assetsDir = Path(o, v); }},
         {"--seed", [&](auto& o, auto& v) { options.seed = Seed(o, v); }},
         {"--now", [&](auto& o, auto& v) { options.now = UnixSeconds(o, v); }},
     };
@@ -113,6 +114,7 @@ std::string CommandLine::Usage() {
            "  --data-dir DIR        where the save file and the event cache live\n"
            "                        (default: $XDG_DATA_HOME/mirkzal or ~/.local/share/mirkzal)\n"
            "  --settings FILE       JSON settings over the built-in defaults\n"
+           "  --assets DIR          tuning and catalogues from DIR instead of the built-in copy\n"
            "  --seed N              seed of the random source\n"
            "  --now UNIX_SECONDS    the wall clock starts at that moment (local time from TZ)\n"
            "  --input FILE          scripted input, one event a line:\n"

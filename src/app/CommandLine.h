@@ -18,6 +18,7 @@ struct Options {
     std::optional<std::string> dataDir;
     std::optional<std::string> settingsFile;
     std::optional<std::string> inputFile;
+    std::optional<std::string> assetsDir;
     std::optional<std::uint64_t> seed;
     std::optional<double> now;  // Unix seconds the wall clock starts at
 };

@@ -69,6 +69,7 @@ TEST(Program, BadArgumentsExitWithTwoAndNameTheArgument) {
         {{"--bogus"}, "--bogus"},
         {{"--headless", "--frames", "many"}, "--frames"},
         {{"--headless", "--settings", "/nonexistent/settings.json"}, "/nonexistent/settings.json"},
+        {{"--headless", "--assets", "/nonexistent/assets"}, "/nonexistent/assets"},
     };
     for (const Case& c : cases) {
         ProgramResult r = Mirkzal(c.args);

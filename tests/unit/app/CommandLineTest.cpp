@@ -19,6 +19,7 @@ TEST(CommandLine, ReadsEveryOptionInBothForms) {
     EXPECT_FALSE(o.seconds.has_value());
 
     EXPECT_EQ(CommandLine::Parse({"--now", "1766448000"}).now, 1766448000.0);
+    EXPECT_EQ(CommandLine::Parse({"--assets", "mine"}).assetsDir, "mine");
 
     Options s = CommandLine::Parse({"--seconds=2.5"});
     EXPECT_EQ(s.seconds, 2.5);
@@ -60,7 +61,7 @@ TEST(CommandLine, BadArgumentsAreNamed) {
 TEST(CommandLine, UsageListsTheOptions) {
     std::string usage = CommandLine::Usage();
     for (const char* option : {"--headless", "--frames", "--seconds", "--data-dir", "--settings",
-                               "--seed", "--now", "--input", "--help", "--version"}) {
+                               "--seed", "--now", "--input", "--assets", "--help", "--version"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }
