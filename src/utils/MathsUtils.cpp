@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/canvas/RectTransform.h"
 #include "platform/core/Exceptions.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -52,6 +53,18 @@ void MathsUtils::SetX(Platform::GameObject& object, float x) {
 }
 void MathsUtils::SetY(Platform::GameObject& object, float y) {
     SetY(object.transform(), y);
+}
+
+void MathsUtils::SetX(Platform::RectTransform& element, float x) {
+    Platform::Vector2 position = element.anchoredPosition();
+    position.x = x;
+    element.SetAnchoredPosition(position);
+}
+
+void MathsUtils::SetY(Platform::RectTransform& element, float y) {
+    Platform::Vector2 position = element.anchoredPosition();
+    position.y = y;
+    element.SetAnchoredPosition(position);
 }
 
 int MathsUtils::Mod(int x, int m) {

@@ -7,6 +7,7 @@
 
 namespace Platform {
 class GameObject;
+class RectTransform;
 class Transform;
 }  // namespace Platform
 
@@ -27,6 +28,9 @@ public:
     static void SetY(Platform::Transform& transform, float y);
     static void SetX(Platform::GameObject& object, float x);
     static void SetY(Platform::GameObject& object, float y);
+    // UI elements: replace one coordinate of the anchored position.
+    static void SetX(Platform::RectTransform& element, float x);
+    static void SetY(Platform::RectTransform& element, float y);
 
     // The remainder of x by m, plus m when it is negative (so non-negative for positive m);
     // m = -1 gives 0. m = 0 is an InvalidOperationException.

@@ -1,5 +1,8 @@
 #include "utils/PhysicsUtils.h"
 
+#include "platform/physics/ForceMode2D.h"
+#include "platform/physics/Rigidbody2D.h"
+
 namespace Zelkor::Utils {
 
 int PhysicsUtils::ToNumber(std::uint32_t layerMask) {
@@ -9,6 +12,18 @@ int PhysicsUtils::ToNumber(std::uint32_t layerMask) {
         ++number;
     }
     return number;
+}
+
+float PhysicsUtils::AddExplosionForce(Platform::Rigidbody2D& body, float explosionForce,
+                                      Platform::Vector2 explosionPosition, float explosionRadius) {
+    const Platform::Vector2 offset = body.position() - explosionPosition;
+    const float distance = offset.magnitude();
+    const float magnitude =
+        (1 - offset.sqrMagnitude() / (explosionRadius * explosionRadius)) * explosionForce;
+    const Platform::Vector2 direction =
+        distance > 0.00001f ? offset / distance : Platform::Vector2::zero();
+    body.AddForce(direction * magnitude, Platform::ForceMode2D::Impulse);
+    return magnitude;
 }
 
 }  // namespace Zelkor::Utils
