@@ -6,7 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/RunSummary.h"
-#include "content/DemoScene.h"
+#include "content/demo/DemoScene.h"
 #include "platform/backends/headless/HeadlessFrontEnd.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Random.h"
