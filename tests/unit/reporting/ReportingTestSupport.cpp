@@ -26,7 +26,11 @@ std::unique_ptr<TestSupport::TempDir>& Folder() {
 class Environment : public testing::Environment {
 public:
     void SetUp() override {
-        ::setenv("LC_ALL", "de_AT.UTF-8", 1);
+        // The country comes from the first of LC_ALL, LC_MESSAGES and LANG; LC_ALL is
+        // cleared rather than set, as the shells the test server starts through would warn
+        // about a locale that is not installed.
+        ::unsetenv("LC_ALL");
+        ::setenv("LC_MESSAGES", "de_AT.UTF-8", 1);
         Folder() = std::make_unique<TestSupport::TempDir>();
         Platform::Storage::SetDataDirectory(Folder()->Path());
     }

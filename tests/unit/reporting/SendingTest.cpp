@@ -5,15 +5,18 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "ReportingTestSupport.h"
+#include "platform/core/Log.h"
 #include "platform/net/HttpClient.h"
 #include "platform/scene/GameObject.h"
 #include "platform/settings/Settings.h"
+#include "platform/storage/Storage.h"
 #include "platform/time/Time.h"
 #include "reporting/BI.h"
 #include "state/GameState.h"
@@ -311,4 +314,55 @@ TEST(SendingSettings, AConnectionNeedsAnHttpEndpointAndAKey) {
         EXPECT_EQ(BI::IsConnected(), c.connected);
     }
     Platform::Settings::Current() = Platform::Settings();
+}
+
+namespace {
+
+// Every log line written while it lives.
+class LogRecorder {
+public:
+    LogRecorder()
+        : token_(Platform::Log::Subscribe([this](const Platform::LogMessage& m) {
+              lines.push_back(m.text + " " + m.where);
+          })) {}
+    ~LogRecorder() { Platform::Log::Unsubscribe(token_); }
+    std::vector<std::string> lines;
+
+private:
+    Platform::EventToken token_;
+};
+
+}  // namespace
+
+TEST_F(Sending, AnEndpointWithoutAKeyIsNamedInAWarningAndNothingIsSent) {
+    LogRecorder log;
+    Platform::Settings::Current().LoadText(R"({"events_url":")" + server.Url("/ok") + R"("})");
+    World world;
+    world.AddPipeline();
+    world.Frames(30);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("events key"), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[0].find("MIRKZAL_EVENTS_KEY"), std::string::npos) << log.lines[0];
+    EXPECT_EQ(world.runtime.GetService<Platform::HttpClient>().Pending(), 0u);
+}
+
+// Failed posts and a cache that can be neither read nor written (a folder stands where
+// the file should be) give every warning the pipeline writes; none holds the key.
+TEST_F(Sending, TheSigningKeyIsNeverLogged) {
+    std::filesystem::create_directory(CachePath());
+    Platform::Storage::WriteAllText(CachePath() / "inside", "x");
+    LogRecorder log;
+    Connect(server.Url("/fail"));
+    World world;
+    world.AddPipeline();
+    BI::Error("State", "a failure");
+    ASSERT_TRUE(world.RunUntil([] { return BI::eventsQueue.empty() && !BI::waitForCallback; }));
+    BI::Event("unsent");
+    world.runtime.SetApplicationPaused(true);
+    world.runtime.DeliverQuit();
+    EXPECT_EQ(log.lines.size(), 3u);  // not read at the start, not written at pause and quit
+    for (const std::string& line : log.lines) {
+        EXPECT_EQ(line.find(kTestKey), std::string::npos) << line;
+    }
+    std::filesystem::remove_all(CachePath());
 }
