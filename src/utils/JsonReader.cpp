@@ -117,6 +117,8 @@ private:
 
 std::optional<JsonValue> JsonReader::Read(const std::optional<std::string>& json) {
     if (!json) return std::nullopt;
+    // The parser would take a NUL byte for the end of the text and ignore what follows.
+    if (json->find('\0') != std::string::npos) return std::nullopt;
     Builder builder;
     const bool ok = nlohmann::json::sax_parse(json->begin(), json->end(), &builder);
     if (builder.Failure()) throw Platform::FormatException(*builder.Failure());
