@@ -1,0 +1,115 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "state/GameState.h"
+
+namespace Platform {
+class Component;
+}  // namespace Platform
+
+namespace Zelkor {
+
+// Owns the state file: where it lives, loading it once per launch (moving an old copy
+// from external storage, repairing a file that was cut short, or creating a new player
+// when there is none), the visit bookkeeping, and writing the state back on request.
+// A load ends by starting the remote configuration (State::RemoteConfigManager).
+//
+// Safety of the stored file:
+// - Save() replaces dat.a atomically (temporary file in the same folder, synced, renamed)
+//   and keeps the previous complete file as dat.a.bak, so a crash or a failed write never
+//   leaves a damaged or empty state file.
+// - A file that exists but cannot be read (a format error, or it cannot be opened or read)
+//   is never written over by a new player: the backup is loaded when it reads; otherwise
+//   the failure is reported, shown, and the application quits with both files untouched.
+//   A file that was cut short is repaired as before (the fields before the cut are kept).
+// - Saving on pause and quit is GameStateSaver's part.
+//
+// Everything runs on the main thread; the static members are not locked.
+class GameStateManager {
+public:
+    static constexpr std::string_view FILE_NAME = "dat.a";
+    // The previous complete state file, kept beside it by every save.
+    static constexpr std::string_view BACKUP_FILE_NAME = "dat.a.bak";
+    // First line of the text shown when the state cannot be read.
+    static constexpr std::string_view READ_FAILURE_TEXT = "Failed to read state:";
+    // Real seconds between showing that text and quitting.
+    static constexpr double QUIT_DELAY_SECONDS = 3;
+    // Suffix of the error event of an unreadable state file ("ERRORState").
+    static constexpr std::string_view ERROR_SUFFIX = "State";
+
+    // The state file: the internal persistent data path followed by "/dat.a", worked out
+    // on first use.
+    static const std::string& path();
+    // path() followed by ".bak".
+    static std::string backupPath();
+    // The old location: the persistent data path itself followed by "/dat.a".
+    static std::string oldPath();
+
+    // Makes a state current (loaded with the visit bookkeeping, recovered, a new player,
+    // or taken from the backup when the file cannot be read, which is still reported as
+    // "ERRORState"), then starts the remote configuration. When neither the file nor its
+    // backup can be read, reports it, shows the text (with a UI manager) and quits: no
+    // state is current, the remote configuration is not started, and no save writes
+    // anything for the rest of the process. Does nothing when a state is already current.
+    static void Load();
+    // Reads one file; returns the failure that made it unreadable, or null (also for a
+    // missing file, which leaves no state current). After a successful or repaired read
+    // with `deleteAfterLoad` of a file other than path(), the state is saved to path()
+    // and then, once that save succeeded, the file is deleted.
+    static std::exception_ptr LoadFromPath(const std::string& loadFromPath, bool deleteAfterLoad);
+    // Repairs a partly read record: creates its absent lists, and fills it as a new player
+    // when it has no version.
+    static void RecoverState(GameState& instance);
+    // Fills a new player's identity and defaults and sends "new" or "update". Returns
+    // whether an id had to be generated here (which calls for an immediate save).
+    static bool OnNewState(GameState& state);
+    // Visit and version bookkeeping for a state that came from a file.
+    static void BeforeInit(GameState& state);
+    // Sends "new" (isNew) or "update" with the device's description.
+    static void SendNewVersionEvent(bool isNew);
+    // Writes GameState::instance to path() (see the class comment). Failures leave the
+    // file and the state in memory as they were; they are logged as warnings and
+    // otherwise ignored. Without a current state, or after a failed load, nothing happens.
+    static void Save();
+
+    // The menu manager, when it exists: ShowInfo(info, dismissible, hideOthers) shows an
+    // information text, and `manager` owns the delayed quit after a failed load. Until it
+    // is set (or after ClearUIManager), a failed load quits at once.
+    using ShowInfoHandler =
+        std::function<void(const std::string& info, bool dismissible, bool hideOthers)>;
+    static void SetUIManager(Platform::Component& manager, ShowInfoHandler showInfo);
+    static void ClearUIManager();
+
+    // Where a new player's ids come from: the device's own id (stored in Udid) and the
+    // install-attribution service's id for this install (stored in UserId, when it has
+    // none). A source that is not set or fails leaves the field as it is; an id still
+    // absent (or an empty Udid) then becomes a new GUID.
+    using IdSource = std::function<std::optional<std::string>()>;
+    static void SetDeviceIdSource(IdSource source);
+    static void SetInstallIdSource(IdSource source);
+
+    // The two folders the manager works with: the persistent data path (the old location)
+    // and the internal persistent data path (where path() lives). By default the data
+    // directory and its internal-storage form; empty texts restore those. Forgets the
+    // cached path.
+    static void SetDataPaths(std::string persistentDataPath, std::string internalDataPath);
+
+    // Back to the state of a fresh process: no cached path, default folders, no UI manager
+    // and no id sources. GameState's own statics are left alone.
+    static void Reset();
+
+private:
+    static std::string PersistentDataPath();
+    static std::string InternalDataPath();
+    // Writes the current state; false when it could not be written.
+    static bool TrySave();
+    static void FailLoad(const std::exception_ptr& failure);
+    static void Quit();
+};
+
+}  // namespace Zelkor
