@@ -259,8 +259,10 @@ void GameStateManager::FailLoad(const std::exception_ptr& failure) {
     Utils::DebugUtils::LogError(info);
     if (uiManager != nullptr && showInfo) {
         showInfo(info, false, false);
-        uiManager->StartCoroutine(
+        const Platform::RoutineHandle delayed = uiManager->StartCoroutine(
             Utils::CoroutineUtils::DelayRealSeconds(*uiManager, &Quit, QUIT_DELAY_SECONDS));
+        // An inactive manager cannot run the delay: quit now rather than never.
+        if (!delayed) Quit();
     } else {
         Quit();
     }

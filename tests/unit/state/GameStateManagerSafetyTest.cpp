@@ -239,4 +239,17 @@ TEST_F(GameStateManagerSafety, AMissingFileStillMakesANewPlayerBesideAnOldBackup
     EXPECT_EQ(ReadBytes(BackupPath()), GoodBackup());
 }
 
+TEST_F(GameStateManagerSafety, AnInactiveUIManagerShowsTheFailureAndQuitsAtOnce) {
+    Damage(StatePath(), Damage::TextCutShort);
+    Platform::GameObject* ui = Platform::GameObject::Create("ui");
+    InfoScreen& screen = ui->AddComponent<InfoScreen>();
+    ui->SetActive(false);  // it cannot run the delayed quit
+    GameStateManager::SetUIManager(screen, [&screen](const std::string& info, bool d, bool h) {
+        screen.shown.push_back({info, d, h});
+    });
+    GameStateManager::Load();
+    EXPECT_EQ(screen.shown.size(), 1u);
+    EXPECT_TRUE(runtime->quitRequested());
+}
+
 }  // namespace
