@@ -1,0 +1,443 @@
+#include "platform/backends/sdl/SdlFrontEnd.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/backends/Letterbox.h"
+#include "platform/backends/sdl/FontLocator.h"
+#include "platform/backends/sdl/PointerTracker.h"
+#include "platform/backends/sdl/SdlMixer.h"
+#include "platform/backends/sdl/SdlRasterizer.h"
+#include "platform/backends/sdl/SdlScreenshot.h"
+#include "platform/canvas/CanvasSystem.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Log.h"
+#include "platform/device/Device.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Runtime.h"
+
+namespace Platform {
+
+namespace {
+
+constexpr int kMaxWindowSide = 16384;
+
+bool HasEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+std::string SizeText(int width, int height) {
+    return std::to_string(width) + "x" + std::to_string(height);
+}
+
+// Removes a runtime hook however Run ends.
+struct HookGuard {
+    Event<>& event;
+    EventToken token;
+    ~HookGuard() { event.Remove(token); }
+};
+
+}  // namespace
+
+struct SdlFrontEnd::Impl {
+    Options options;
+    bool videoStarted = false;
+    bool ttfStarted = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SdlRasterizer> rasterizer;
+    std::string rendererName;
+    bool vsync = false;
+    bool fullscreen = false;
+
+    Letterbox letterbox;
+    bool screenKnown = false;
+    // Output pixels per window coordinate (above 1 on high-density displays).
+    float pointScaleX = 1;
+    float pointScaleY = 1;
+    PointerTracker pointers;
+
+    Uint64 nextFrame = 0;  // when the next frame is due, without vertical sync
+
+    DrawList drawList;
+    std::vector<std::function<void(DrawList&)>> sources;
+    double seconds = 0;
+
+    ~Impl() {
+        rasterizer.reset();
+        if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+        if (window != nullptr) SDL_DestroyWindow(window);
+        if (ttfStarted) TTF_Quit();
+        if (videoStarted) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            // The last user of SDL also frees its shared state (the D-Bus connection).
+            if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+        }
+    }
+
+    void Open();
+    void UpdateScreen(bool force);
+    void PumpEvents(Runtime& runtime);
+    void HandleWindowEvent(Runtime& runtime, const SDL_WindowEvent& event);
+    void HandleKey(Runtime& runtime, const SDL_KeyboardEvent& event);
+    Vector2 MousePoint(int x, int y) const;
+    void QueuePointer(Runtime& runtime, const std::optional<PointerEvent>& event);
+    void DrawFrame(Runtime& runtime);
+    void Pace(Uint64 frameStart, Uint64 frequency);
+    void ApplyFullscreen(bool on);
+};
+
+void SdlFrontEnd::Impl::Open() {
+    if (options.width < 1 || options.height < 1 || options.width > kMaxWindowSide ||
+        options.height > kMaxWindowSide) {
+        throw std::invalid_argument("window size " + SizeText(options.width, options.height) +
+                                    " is not valid: each side must be 1.." +
+                                    std::to_string(kMaxWindowSide));
+    }
+#if defined(__linux__) && !defined(__ANDROID__)
+    // A chosen video driver (kmsdrm, offscreen, ...) needs neither variable.
+    if (!HasEnvironment("SDL_VIDEODRIVER") && !HasEnvironment("DISPLAY") &&
+        !HasEnvironment("WAYLAND_DISPLAY")) {
+        throw NotSupportedException(
+            "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+            "run with --headless to play without a window");
+    }
+#endif
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw NotSupportedException(std::string("cannot open the display (") + SDL_GetError() +
+                                    "); run with --headless to play without a window");
+    }
+    videoStarted = true;
+
+    std::vector<std::filesystem::path> folders = FontLocator::DefaultFolders();
+    std::filesystem::path regular = FontLocator::Find(FontLocator::kRegular, folders);
+    std::filesystem::path bold = FontLocator::Find(FontLocator::kBold, folders);
+    if (TTF_Init() != 0) {
+        throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+    }
+    ttfStarted = true;
+
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              options.width, options.height, flags);
+    if (window == nullptr) {
+        throw std::runtime_error("cannot open a " + SizeText(options.width, options.height) +
+                                 " window: " + SDL_GetError());
+    }
+    fullscreen = options.fullscreen;
+    SDL_SetWindowMinimumSize(window, Letterbox::kAspectWidth * 10, Letterbox::kAspectHeight * 10);
+
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer == nullptr) {
+        std::string accelerated = SDL_GetError();
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (renderer == nullptr) {
+            throw std::runtime_error("cannot make a renderer for the window: " + accelerated +
+                                     "; software: " + SDL_GetError());
+        }
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) {
+        rendererName = info.name != nullptr ? info.name : "";
+        vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    }
+    rasterizer = std::make_unique<SdlRasterizer>(renderer, regular, bold);
+    Log::Info("window: " + SizeText(options.width, options.height) + ", renderer " + rendererName +
+              (vsync ? ", vsync" : ", no vsync"));
+    UpdateScreen(true);
+}
+
+void SdlFrontEnd::Impl::UpdateScreen(bool force) {
+    int outputWidth = 0;
+    int outputHeight = 0;
+    if (SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight) != 0) {
+        SDL_GetWindowSize(window, &outputWidth, &outputHeight);
+    }
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+    if (windowWidth > 0 && windowHeight > 0 && outputWidth > 0 && outputHeight > 0) {
+        pointScaleX = static_cast<float>(outputWidth) / static_cast<float>(windowWidth);
+        pointScaleY = static_cast<float>(outputHeight) / static_cast<float>(windowHeight);
+    }
+    // A minimised window may report no size; the screen keeps its last one then.
+    if (outputWidth <= 0 || outputHeight <= 0) return;
+    Letterbox box(outputWidth, outputHeight);
+    if (!force && screenKnown && box == letterbox) return;
+    letterbox = box;
+    screenKnown = true;
+    Device::SetScreenSize(box.screenWidth(), box.screenHeight());
+    Screen::SetSize(box.screenWidth(), box.screenHeight());
+}
+
+Vector2 SdlFrontEnd::Impl::MousePoint(int x, int y) const {
+    // The centre of the pixel under the mouse, in output pixels.
+    return {(static_cast<float>(x) + 0.5f) * pointScaleX,
+            (static_cast<float>(y) + 0.5f) * pointScaleY};
+}
+
+void SdlFrontEnd::Impl::QueuePointer(Runtime& runtime, const std::optional<PointerEvent>& event) {
+    if (event) runtime.input().Queue(*event);
+}
+
+void SdlFrontEnd::Impl::ApplyFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning(std::string("window: cannot switch fullscreen: ") + SDL_GetError());
+        return;
+    }
+    fullscreen = on;
+}
+
+void SdlFrontEnd::Impl::HandleWindowEvent(Runtime& runtime, const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            runtime.SetApplicationPaused(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+            runtime.SetApplicationPaused(false);
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            runtime.Quit();
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            UpdateScreen(false);
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlFrontEnd::Impl::HandleKey(Runtime& runtime, const SDL_KeyboardEvent& event) {
+    if (event.repeat != 0) return;
+    switch (event.keysym.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            runtime.input().Queue(Key::Escape);
+            break;
+        case SDLK_F11:
+            ApplyFullscreen(!fullscreen);
+            runtime.input().Queue(Key::F11);
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlFrontEnd::Impl::PumpEvents(Runtime& runtime) {
+    using Source = PointerTracker::Source;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        switch (event.type) {
+            case SDL_QUIT:
+                runtime.Quit();
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                runtime.SetApplicationPaused(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                runtime.SetApplicationPaused(false);
+                break;
+            case SDL_WINDOWEVENT:
+                HandleWindowEvent(runtime, event.window);
+                break;
+            case SDL_KEYDOWN:
+                HandleKey(runtime, event.key);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                // Touches arrive as fingers; SDL's mouse copies of them are skipped.
+                if (event.button.which == SDL_TOUCH_MOUSEID) break;
+                Vector2 at = MousePoint(event.button.x, event.button.y);
+                QueuePointer(
+                    runtime,
+                    event.type == SDL_MOUSEBUTTONDOWN
+                        ? pointers.Press(Source::Mouse, event.button.button, at, letterbox)
+                        : pointers.Release(Source::Mouse, event.button.button, at, letterbox));
+                break;
+            }
+            case SDL_MOUSEMOTION: {
+                if (event.motion.which == SDL_TOUCH_MOUSEID || event.motion.state == 0) break;
+                Vector2 at = MousePoint(event.motion.x, event.motion.y);
+                for (int button = SDL_BUTTON_LEFT; button <= SDL_BUTTON_X2; ++button) {
+                    if ((event.motion.state & SDL_BUTTON(button)) != 0) {
+                        QueuePointer(runtime, pointers.Move(Source::Mouse, button, at, letterbox));
+                    }
+                }
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                // Only touch screens map fingers to window points (not touch pads).
+                if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) break;
+                Vector2 at{event.tfinger.x * static_cast<float>(letterbox.windowWidth()),
+                           event.tfinger.y * static_cast<float>(letterbox.windowHeight())};
+                std::int64_t finger = event.tfinger.fingerId;
+                if (event.type == SDL_FINGERDOWN) {
+                    QueuePointer(runtime, pointers.Press(Source::Finger, finger, at, letterbox));
+                } else if (event.type == SDL_FINGERMOTION) {
+                    QueuePointer(runtime, pointers.Move(Source::Finger, finger, at, letterbox));
+                } else {
+                    QueuePointer(runtime, pointers.Release(Source::Finger, finger, at, letterbox));
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
+void SdlFrontEnd::Impl::DrawFrame(Runtime& runtime) {
+    drawList.Clear();
+    Color background = Color::Black();
+    if (RenderSystem* world = runtime.FindService<RenderSystem>()) {
+        world->BuildDrawList(runtime, drawList);
+        if (const Camera* camera = world->mainCamera()) background = camera->backgroundColor();
+    }
+    if (CanvasSystem* ui = runtime.FindService<CanvasSystem>()) ui->BuildDrawList(drawList);
+    for (const auto& source : sources) source(drawList);
+    rasterizer->Draw(drawList, letterbox, background);
+    rasterizer->EndFrame();
+}
+
+void SdlFrontEnd::Impl::Pace(Uint64 frameStart, Uint64 frequency) {
+    const auto period = static_cast<Uint64>(static_cast<double>(frequency) * kFrameTime);
+    Uint64 now = SDL_GetPerformanceCounter();
+    // With vertical sync the present already waited. A frame that came back much sooner
+    // (no sync after all, a faster display, a minimised window) waits for its turn in a
+    // schedule of 60 a second, so sleeping late now and then does not lower the rate; a
+    // loop more than a frame behind starts a new schedule instead of rushing to catch up.
+    if (vsync && now - frameStart >= period * 3 / 4) {
+        nextFrame = now;
+        return;
+    }
+    nextFrame = nextFrame == 0 ? frameStart + period : nextFrame + period;
+    if (now > nextFrame + period) nextFrame = now;
+    if (now < nextFrame) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(
+            static_cast<double>(nextFrame - now) / static_cast<double>(frequency)));
+    }
+}
+
+SdlFrontEnd::SdlFrontEnd() : SdlFrontEnd(Options{}) {}
+
+SdlFrontEnd::SdlFrontEnd(const Options& options) : impl_(std::make_unique<Impl>()) {
+    impl_->options = options;
+    impl_->Open();
+}
+
+SdlFrontEnd::~SdlFrontEnd() = default;
+
+long long SdlFrontEnd::Run(Runtime& runtime, const RunLimits& limits) {
+    Impl& impl = *impl_;
+    impl.UpdateScreen(true);
+    // Sound plays through the audio device (silently, with a warning, when there is none).
+    AudioSystem& audio = AudioSystem::Of(runtime);
+    if (dynamic_cast<SdlMixer*>(&audio.mixer()) == nullptr) {
+        audio.SetMixer(std::make_unique<SdlMixer>());
+    }
+    HookGuard hook{runtime.onRender(),
+                   runtime.onRender().Add([&impl, &runtime] { impl.DrawFrame(runtime); })};
+
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 start = SDL_GetPerformanceCounter();
+    auto since = [&](Uint64 from, Uint64 to) {
+        return static_cast<double>(to - from) / static_cast<double>(frequency);
+    };
+    bool wantShot = !limits.screenshotPath.empty();
+    bool shotTaken = false;
+    std::optional<IOException> failure;
+    long long frames = 0;
+    std::size_t next = 0;
+    Uint64 previous = start;
+    impl.nextFrame = 0;
+
+    while (!runtime.quitRequested()) {
+        if (limits.frames && frames >= *limits.frames) break;
+        Uint64 frameStart = SDL_GetPerformanceCounter();
+        double now = since(start, frameStart);
+        if (limits.seconds && now >= *limits.seconds) break;
+
+        impl.PumpEvents(runtime);
+        if (runtime.quitRequested()) break;
+        impl.UpdateScreen(false);
+        while (next < limits.input.size() && limits.input[next].time <= now) {
+            const ScriptedInput& scripted = limits.input[next++];
+            if (scripted.kind == ScriptedInput::Kind::Key) {
+                runtime.input().Queue(scripted.key);
+            } else {
+                runtime.input().Queue(InputScript::ToPointerEvent(
+                    scripted, impl.letterbox.screenWidth(), impl.letterbox.screenHeight()));
+            }
+        }
+
+        double delta = frames == 0 ? kFrameTime : since(previous, frameStart);
+        previous = frameStart;
+        runtime.Frame(delta);
+        ++frames;
+
+        if (wantShot && !shotTaken && now >= limits.screenshotAt) {
+            shotTaken = true;
+            try {
+                SdlScreenshot::Save(impl.renderer, impl.letterbox, limits.screenshotPath);
+            } catch (const IOException& e) {
+                failure = e;
+                break;
+            }
+        }
+        SDL_RenderPresent(impl.renderer);
+        impl.Pace(frameStart, frequency);
+    }
+    impl.seconds = since(start, SDL_GetPerformanceCounter());
+    runtime.DeliverQuit();
+    if (failure) throw *failure;
+    if (wantShot && !shotTaken) {
+        throw IOException("no screenshot saved to \"" + limits.screenshotPath +
+                          "\": the run ended after " + std::to_string(impl.seconds) +
+                          " s, before the screenshot time of " +
+                          std::to_string(limits.screenshotAt) + " s");
+    }
+    return frames;
+}
+
+double SdlFrontEnd::Seconds() const {
+    return impl_->seconds;
+}
+
+void SdlFrontEnd::AddDrawSource(std::function<void(DrawList&)> source) {
+    if (source) impl_->sources.push_back(std::move(source));
+}
+
+bool SdlFrontEnd::fullscreen() const {
+    return impl_->fullscreen;
+}
+
+void SdlFrontEnd::SetFullscreen(bool fullscreen) {
+    if (fullscreen != impl_->fullscreen) impl_->ApplyFullscreen(fullscreen);
+}
+
+std::string SdlFrontEnd::rendererName() const {
+    return impl_->rendererName;
+}
+
+bool SdlFrontEnd::vsync() const {
+    return impl_->vsync;
+}
+
+}  // namespace Platform

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/backends/FrontEnd.h"
+#include "platform/render/DrawList.h"
+
+namespace Platform {
+
+// Runs the game in a window: an SDL2 window and renderer, texts with SDL_ttf, mouse,
+// touch and keys as the game's input. The window keeps the 16:9 design at any size by
+// letterboxing; the game's screen (Device and Screen sizes, pointer positions, drawing)
+// is the 16:9 area, in pixels from its bottom left, y up.
+//
+// Each frame: window events become input (mouse buttons and drags and fingers as
+// pointers, Escape as the back key, F11 toggles fullscreen, focus loss or minimising
+// pauses the application, the close button quits), scripted input is queued at its
+// time, the runtime runs the frame with the real time that passed, and at render the
+// world (RenderSystem), the UI and the added draw sources are drawn. Frames follow the
+// display's vertical sync, at most 60 a second; without it the loop sleeps to 60.
+class SdlFrontEnd : public FrontEnd {
+public:
+    static constexpr double kFrameTime = 1.0 / 60.0;
+
+    struct Options {
+        int width = 1280;  // window size in screen coordinates
+        int height = 720;
+        bool fullscreen = false;
+        std::string title = "Mirk-Zal";
+    };
+
+    // Opens the window. Throws NotSupportedException naming --headless when there is no
+    // display, std::invalid_argument for a window size out of 1..16384, and IOException
+    // when the fonts are missing.
+    SdlFrontEnd();
+    explicit SdlFrontEnd(const Options& options);
+    SdlFrontEnd(const SdlFrontEnd&) = delete;
+    SdlFrontEnd& operator=(const SdlFrontEnd&) = delete;
+    ~SdlFrontEnd() override;
+
+    // Runs frames until a limit of `limits` is reached or the game asks to quit, then
+    // delivers the quit. With limits.screenshotPath set, the first frame starting at or
+    // after limits.screenshotAt seconds is saved there as PNG; a screenshot that cannot
+    // be written, or a run that ends before its time, ends the run with an IOException.
+    long long Run(Runtime& runtime, const RunLimits& limits) override;
+    double Seconds() const override;
+
+    // Something more to draw each frame, after the world and the UI (tools, checks).
+    void AddDrawSource(std::function<void(DrawList&)> source);
+
+    bool fullscreen() const;
+    void SetFullscreen(bool fullscreen);
+    // The renderer SDL chose ("opengl", "software", ...) and whether it syncs to the display.
+    std::string rendererName() const;
+    bool vsync() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace Platform
