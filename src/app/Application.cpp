@@ -6,8 +6,12 @@
 
 #include "app/CommandLine.h"
 #include "app/RunSummary.h"
+#include "content/GameServices.h"
 #include "content/demo/DemoScene.h"
 #include "platform/backends/headless/HeadlessFrontEnd.h"
+#ifdef MIRKZAL_WITH_WINDOW
+#include "platform/backends/sdl/SdlFrontEnd.h"
+#endif
 #include "platform/core/Exceptions.h"
 #include "platform/core/Random.h"
 #include "platform/input/InputScript.h"
@@ -17,6 +21,8 @@
 #include "platform/storage/Assets.h"
 #include "platform/storage/Storage.h"
 #include "platform/time/WallClock.h"
+#include "reporting/BI.h"
+#include "state/GameState.h"
 
 #ifndef MIRKZAL_VERSION
 #define MIRKZAL_VERSION "0"
@@ -54,6 +60,15 @@ void UseAssets(const Options& options) {
     }
 }
 
+void OpenEventsOut(const Options& options) {
+    if (!options.eventsOut) return;
+    try {
+        Zelkor::Reporting::BI::SetEventsOutFile(*options.eventsOut);
+    } catch (const Platform::Exception& e) {
+        throw BadInput(std::string("--events-out: ") + e.what());
+    }
+}
+
 void LoadSettings(const Options& options) {
     Platform::Settings& settings = Platform::Settings::Current();
     if (options.settingsFile) {
@@ -84,14 +99,17 @@ int Application::Main(const std::vector<std::string>& args, std::ostream& out, s
         out << "mirkzal " << MIRKZAL_VERSION << "\n";
         return 0;
     }
+#ifndef MIRKZAL_WITH_WINDOW
     if (!options.headless) {
-        err << "mirkzal: this build has no window front end yet; run it with --headless\n";
+        err << "mirkzal: this build has no window front end; run it with --headless\n";
         return 1;
     }
+#endif
 
     try {
         LoadSettings(options);
         UseAssets(options);
+        OpenEventsOut(options);
         Platform::RunLimits limits = Limits(options);
         if (options.dataDir) Platform::Storage::SetDataDirectory(*options.dataDir);
         Platform::Storage::EnsureDataDirectory();
@@ -103,15 +121,44 @@ int Application::Main(const std::vector<std::string>& args, std::ostream& out, s
         auto& web = runtime.GetService<Platform::HttpClient>();
         web.SetVersion(MIRKZAL_VERSION);
         runtime.onFrameStart().Add([&web] { web.Poll(); });
+        if (!Content::GameServices::Start()) {
+            // The reason was logged; nothing was written over the unreadable file.
+            err << "mirkzal: the player state could not be read; see the messages above\n";
+            runtime.DeliverQuit();
+            return 1;
+        }
         Content::DemoScene::Register(runtime);
         runtime.LoadScene(Content::DemoScene::kName);
 
-        Platform::HeadlessFrontEnd frontEnd;
-        RunSummary summary;
-        summary.frames = frontEnd.Run(runtime, limits);
-        summary.seconds = frontEnd.Seconds();
-        out << summary.ToJsonLine() << "\n";
-        out.flush();
+        if (options.headless) {
+            Platform::HeadlessFrontEnd frontEnd;
+            RunSummary summary;
+            summary.frames = frontEnd.Run(runtime, limits);
+            summary.seconds = frontEnd.Seconds();
+            summary.events = Zelkor::Reporting::BI::queuedEventsTotal();
+            if (const auto& state = Zelkor::GameState::instance) {
+                summary.games = state->Games;
+                summary.highscore = state->Highscore;
+                summary.coins = state->Coins;
+                summary.level = state->CurrentLevel;
+                summary.lastLevel = state->LastLevel;
+            }
+            out << summary.ToJsonLine() << "\n";
+            out.flush();
+            return 0;
+        }
+#ifdef MIRKZAL_WITH_WINDOW
+        Platform::SdlFrontEnd::Options window;
+        window.width = options.windowWidth;
+        window.height = options.windowHeight;
+        window.fullscreen = options.fullscreen;
+        Platform::SdlFrontEnd frontEnd(window);
+        if (options.screenshot) {
+            limits.screenshotPath = *options.screenshot;
+            limits.screenshotAt = *options.screenshotAt;
+        }
+        frontEnd.Run(runtime, limits);
+#endif
         return 0;
     } catch (const BadInput& e) {
         err << "mirkzal: " << e.what() << "\n";

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <tuple>
+#include <utility>
 
 namespace App {
 
@@ -42,11 +44,29 @@ double UnixSeconds(const std::string& option, const std::string& text) {
     double value = 0;
     auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     // Years 1 to 9999, the range of calendar dates.
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value) ||
-        value < -62135596800.0 || value > 253402300799.0) {
-        throw CommandLineError(option + " needs Unix seconds (years 1 to 9999), not \"" + text + "\"");
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() ||
+        !std::isfinite(value) || value < -62135596800.0 || value > 253402300799.0) {
+        throw CommandLineError(option + " needs Unix seconds (years 1 to 9999), not \"" + text +
+                               "\"");
     }
     return value;
+}
+
+std::pair<int, int> WindowSize(const std::string& option, const std::string& text) {
+    std::size_t x = text.find('x');
+    int width = 0, height = 0;
+    bool ok = x != std::string::npos;
+    if (ok) {
+        auto w = std::from_chars(text.data(), text.data() + x, width);
+        auto h = std::from_chars(text.data() + x + 1, text.data() + text.size(), height);
+        ok = w.ec == std::errc() && w.ptr == text.data() + x && h.ec == std::errc() &&
+             h.ptr == text.data() + text.size() && width >= 160 && height >= 90 && width <= 16384 &&
+             height <= 16384;
+    }
+    if (!ok)
+        throw CommandLineError(option + " needs WIDTHxHEIGHT from 160x90 to 16384x16384, not \"" +
+                               text + "\"");
+    return {width, height};
 }
 
 std::string Path(const std::string& option, const std::string& text) {
@@ -65,6 +85,7 @@ Options CommandLine::Parse(const std::vector<std::string>& args) {
         {"-h", [&] { options.help = true; }},
         {"--version", [&] { options.version = true; }},
         {"--headless", [&] { options.headless = true; }},
+        {"--fullscreen", [&] { options.fullscreen = true; }},
     };
     const std::map<std::string, Valued> valued = {
         {"--frames", [&](auto& o, auto& v) { options.frames = WholeNumber(o, v); }},
@@ -73,8 +94,15 @@ Options CommandLine::Parse(const std::vector<std::string>& args) {
         {"--settings", [&](auto& o, auto& v) { options.settingsFile = Path(o, v); }},
         {"--input", [&](auto& o, auto& v) { options.inputFile = Path(o, v); }},
         {"--assets", [&](auto& o, auto& v) { options.assetsDir = Path(o, v); }},
+        {"--events-out", [&](auto& o, auto& v) { options.eventsOut = Path(o, v); }},
         {"--seed", [&](auto& o, auto& v) { options.seed = Seed(o, v); }},
         {"--now", [&](auto& o, auto& v) { options.now = UnixSeconds(o, v); }},
+        {"--window",
+         [&](auto& o, auto& v) {
+             std::tie(options.windowWidth, options.windowHeight) = WindowSize(o, v);
+         }},
+        {"--screenshot", [&](auto& o, auto& v) { options.screenshot = Path(o, v); }},
+        {"--screenshot-at", [&](auto& o, auto& v) { options.screenshotAt = Seconds(o, v); }},
     };
 
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -103,11 +131,17 @@ Options CommandLine::Parse(const std::vector<std::string>& args) {
     if (options.frames && options.seconds) {
         throw CommandLineError("--frames and --seconds cannot both be given");
     }
+    if (options.screenshot.has_value() != options.screenshotAt.has_value()) {
+        throw CommandLineError("--screenshot and --screenshot-at go together");
+    }
+    if (options.screenshot && options.headless) {
+        throw CommandLineError("--screenshot needs the window; it cannot be used with --headless");
+    }
     return options;
 }
 
 std::string CommandLine::Usage() {
-    return "Usage: mirkzal [options]\n"
+    return "Usage: mirkzal [options]       play in a window\n"
            "  --headless            no window or audio device; a simulated 60 frames a second\n"
            "  --frames N            stop after N frames\n"
            "  --seconds S           stop after S seconds (simulated when headless)\n"
@@ -120,6 +154,11 @@ std::string CommandLine::Usage() {
            "  --input FILE          scripted input, one event a line:\n"
            "                          \"T down X Y\", \"T up X Y\", \"T key escape\"\n"
            "                        (T seconds since start; X, Y in 0..1, origin bottom left)\n"
+           "  --screenshot FILE --screenshot-at S\n"
+           "                        save the frame at S seconds as PNG (window)\n"
+           "  --window WxH          window size (default 1280x720)\n"
+           "  --fullscreen          start in fullscreen (F11 switches)\n"
+           "  --events-out FILE     append each analytics event, as queued, as one JSON line\n"
            "  --help                this text\n"
            "  --version             the program's version\n"
            "Headless, the program prints one JSON line of what happened when it ends.\n";

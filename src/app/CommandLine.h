@@ -19,8 +19,14 @@ struct Options {
     std::optional<std::string> settingsFile;
     std::optional<std::string> inputFile;
     std::optional<std::string> assetsDir;
+    std::optional<std::string> eventsOut;
     std::optional<std::uint64_t> seed;
     std::optional<double> now;  // Unix seconds the wall clock starts at
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    bool fullscreen = false;
+    std::optional<std::string> screenshot;
+    std::optional<double> screenshotAt;
 };
 
 // A bad command line; the message names the bad argument.

@@ -43,6 +43,25 @@ TEST(Program, HeadlessRunPrintsItsSummaryAndCreatesTheDataDirectory) {
     EXPECT_EQ(Summary(bySeconds)["frames"], 90);
 }
 
+TEST(Program, EventsOutGetsOneJsonLinePerQueuedEvent) {
+    TempDir dir;
+    std::string events = (dir / "events.jsonl").string();
+    ProgramResult r = Mirkzal({"--headless", "--frames", "30", "--data-dir", (dir / "d").string(),
+                               "--events-out", events});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::ifstream file(events);
+    std::vector<nlohmann::json> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(nlohmann::json::parse(line));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(Summary(r)["events"], lines.size());
+    EXPECT_EQ(lines.front()["event"], "started");
+
+    ProgramResult bad =
+        Mirkzal({"--headless", "--frames", "1", "--events-out", "/nonexistent/e.jsonl"});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.err.find("/nonexistent/e.jsonl"), std::string::npos) << bad.err;
+}
+
 TEST(Program, ScriptedInputIsReadAndBadLinesAreNamed) {
     TempDir dir;
     std::string good = (dir / "good.txt").string(), bad = (dir / "bad.txt").string();

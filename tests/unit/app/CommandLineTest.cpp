@@ -20,6 +20,14 @@ TEST(CommandLine, ReadsEveryOptionInBothForms) {
 
     EXPECT_EQ(CommandLine::Parse({"--now", "1766448000"}).now, 1766448000.0);
     EXPECT_EQ(CommandLine::Parse({"--assets", "mine"}).assetsDir, "mine");
+    EXPECT_EQ(CommandLine::Parse({"--events-out", "e.jsonl"}).eventsOut, "e.jsonl");
+    Options w = CommandLine::Parse(
+        {"--window", "800x450", "--fullscreen", "--screenshot", "s.png", "--screenshot-at", "2"});
+    EXPECT_EQ(w.windowWidth, 800);
+    EXPECT_EQ(w.windowHeight, 450);
+    EXPECT_TRUE(w.fullscreen);
+    EXPECT_EQ(w.screenshot, "s.png");
+    EXPECT_EQ(w.screenshotAt, 2.0);
 
     Options s = CommandLine::Parse({"--seconds=2.5"});
     EXPECT_EQ(s.seconds, 2.5);
@@ -47,6 +55,13 @@ TEST(CommandLine, BadArgumentsAreNamed) {
         {{"--data-dir="}, "--data-dir needs a path"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--frames", "1", "--seconds", "1"}, "--frames and --seconds cannot both be given"},
+        {{"--window", "800"},
+         "--window needs WIDTHxHEIGHT from 160x90 to 16384x16384, not \"800\""},
+        {{"--window", "10x10"},
+         "--window needs WIDTHxHEIGHT from 160x90 to 16384x16384, not \"10x10\""},
+        {{"--screenshot", "s.png"}, "--screenshot and --screenshot-at go together"},
+        {{"--headless", "--screenshot", "s.png", "--screenshot-at", "1"},
+         "--screenshot needs the window; it cannot be used with --headless"},
     };
     for (const Case& c : cases) {
         try {
@@ -61,7 +76,8 @@ TEST(CommandLine, BadArgumentsAreNamed) {
 TEST(CommandLine, UsageListsTheOptions) {
     std::string usage = CommandLine::Usage();
     for (const char* option : {"--headless", "--frames", "--seconds", "--data-dir", "--settings",
-                               "--seed", "--now", "--input", "--assets", "--help", "--version"}) {
+                               "--seed", "--now", "--input", "--assets", "--window", "--fullscreen",
+                               "--screenshot", "--events-out", "--help", "--version"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace Platform {
+class GameObject;
+}
+
+namespace Content {
+
+// The managers that live for the whole launch, on one object that survives scene loads:
+// the event pipeline, the error reporter, the remote configuration and the saver of the
+// player state. Starting them loads the player state, which starts the configuration.
+class GameServices {
+public:
+    static constexpr const char* kObjectName = "Game Services";
+    // Creates the object in the current runtime and loads the player state. Returns false
+    // when the state file could not be read: the failure is reported and the game quits.
+    static bool Start();
+};
+
+}  // namespace Content
