@@ -440,4 +440,12 @@ bool SdlFrontEnd::vsync() const {
     return impl_->vsync;
 }
 
+std::size_t SdlFrontEnd::pictureTextureCount() const {
+    return impl_->rasterizer->pictures().size();
+}
+
+std::size_t SdlFrontEnd::textTextureCount() const {
+    return impl_->rasterizer->texts().size();
+}
+
 }  // namespace Platform

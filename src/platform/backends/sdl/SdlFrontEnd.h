@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,6 +56,10 @@ public:
     // The renderer SDL chose ("opengl", "software", ...) and whether it syncs to the display.
     std::string rendererName() const;
     bool vsync() const;
+    // Textures held for pictures (until the picture is gone) and for texts (until they
+    // have not been drawn for a few frames).
+    std::size_t pictureTextureCount() const;
+    std::size_t textTextureCount() const;
 
 private:
     struct Impl;

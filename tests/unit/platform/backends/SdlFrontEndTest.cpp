@@ -297,6 +297,55 @@ TEST(SdlFrontEnd, DrawsTheFrameLetterboxedAndSavesTheScreen) {
     EXPECT_LT(right - left, 320);
 }
 
+TEST(SdlFrontEnd, PicturesAndTextsAreUploadedAgainWhenTheyChangeAndFreedWhenGone) {
+    if (!NeedDisplay()) return;
+    TestSupport::TempDir dir;
+    Runtime runtime;
+    InputRecorder& recorder = GameObject::Create("recorder")->AddComponent<InputRecorder>();
+    std::shared_ptr<Picture> picture = Picture::Filled(4, 4, Color(1, 0, 0));
+    std::uint32_t id = picture->id();
+    SdlFrontEnd frontEnd(WindowOf(640, 360, "cache check"));
+    bool drawText = true;
+    std::size_t picturesHeld = 0;
+    std::size_t textsHeld = 0;
+    frontEnd.AddDrawSource([&](DrawList& list) {
+        // The id stays in the list after the picture is gone, as a stale draw list would.
+        Quad(list, 100, 100, 200, 200, Color::White(), id);
+        if (drawText) {
+            TextRun text;
+            text.text = "for a while";
+            text.position = {300, 300};
+            list.AddText(text);
+        }
+    });
+    recorder.onFrame = [&](InputRecorder&) {
+        long long frame = Time::frameCount();
+        if (frame == 3) {
+            std::vector<std::uint8_t> green(4 * 4 * 4, 0);
+            for (std::size_t i = 0; i < green.size(); i += 4) green[i + 1] = green[i + 3] = 255;
+            picture->SetPixels(green);
+        }
+        if (frame == 10) {
+            picturesHeld = frontEnd.pictureTextureCount();
+            textsHeld = frontEnd.textTextureCount();
+            drawText = false;
+        }
+        if (frame == 20) picture.reset();
+    };
+    RunLimits limits;
+    limits.frames = 40;
+    limits.screenshotPath = (dir / "shot.png").string();
+    limits.screenshotAt = 0.1;  // after the pixels changed
+    EXPECT_EQ(frontEnd.Run(runtime, limits), 40);
+
+    EXPECT_EQ(picturesHeld, 1u);
+    EXPECT_EQ(textsHeld, 1u);
+    EXPECT_EQ(frontEnd.pictureTextureCount(), 0u);  // the picture went
+    EXPECT_EQ(frontEnd.textTextureCount(), 0u);     // the text was no longer drawn
+    std::shared_ptr<Picture> shot = Picture::FromBytes(Storage::ReadAllText(dir / "shot.png"));
+    ExpectColor(*shot, 150, 150, Color(0, 1, 0));  // uploaded again with its new pixels
+}
+
 TEST(SdlFrontEnd, MouseInputArrivesOnTheScreenAndPressesInTheBarsDoNot) {
     if (!NeedDisplay()) return;
     Runtime runtime;
