@@ -152,6 +152,8 @@ class Handler(BaseHTTPRequestHandler):
             document = query.get("doc", [""])[0].encode("utf-8")
             status = int(query.get("status", ["200"])[0])
             self.reply(status, document, content_type="application/json")
+        elif url.path == "/picture.png":
+            self.reply(200, tiny_png(), content_type="image/png")
         elif url.path == "/bytes":
             self.reply(200, bytes(range(256)) * 1024, content_type="application/octet-stream")
         else:
@@ -159,6 +161,20 @@ class Handler(BaseHTTPRequestHandler):
 
     do_GET = route
     do_POST = route
+
+
+def tiny_png():
+    """A 2 x 2 RGBA picture: red, green, blue and white pixels."""
+    import struct
+    import zlib
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    rows = b"\x00" + bytes([255, 0, 0, 255, 0, 255, 0, 255]) + b"\x00" + bytes([0, 0, 255, 255, 255, 255, 255, 255])
+    header = struct.pack(">IIBBBBB", 2, 2, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
 
 
 class Server(ThreadingHTTPServer):

@@ -148,26 +148,14 @@ TEST(WWWUtilsImage, APictureIsHandedOverCachedAndServedFromTheCache) {
     TestSupport::LocalHttpServer server;
     Fixture f;
     const std::string url = server.Url("/picture.png");
-    bool served = false;
-    {
-        // The test server's picture route; without it this test cannot run.
-        Platform::HttpResponse answer;
-        f.web.Get(url, [&](const Platform::HttpResponse& r) {
-            answer = r;
-            served = true;
-        });
-        ASSERT_TRUE(f.RunUntil([&] { return served; }));
-        if (answer.statusCode != 200) {
-            GTEST_SKIP() << "the test HTTP server has no /picture.png route";
-        }
-    }
     std::vector<std::shared_ptr<Platform::Picture>> pictures;
     auto keep = [&](const std::shared_ptr<Platform::Picture>& p) { pictures.push_back(p); };
     Platform::RoutineHandle h = f.owner.StartCoroutine(WWWUtils::LoadImageEnumerator(url, keep));
     ASSERT_TRUE(f.RunUntil([&] { return !f.Running(h); }));
     ASSERT_EQ(pictures.size(), 1u);
     ASSERT_NE(pictures[0], nullptr);
-    EXPECT_GT(pictures[0]->width(), 0);
+    EXPECT_EQ(pictures[0]->width(), 2);
+    EXPECT_EQ(pictures[0]->height(), 2);
     EXPECT_TRUE(WWWUtils::isImageLoaded(url));
 
     // The second download of the address calls back at once, with the same picture, and
