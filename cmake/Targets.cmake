@@ -21,6 +21,12 @@ if(MIRKZAL_FUZZ)
   target_compile_options(mirkzal_options INTERFACE
     -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(mirkzal_options INTERFACE -fsanitize=address,undefined)
+  # clang 14 cannot compile coroutines with both coverage and address instrumentation
+  # ("Cannot represent a difference across sections"); scripts/fuzz lists those sources
+  # here so they get the sanitizers without coverage.
+  if(MIRKZAL_FUZZ_IGNORELIST)
+    target_compile_options(mirkzal_options INTERFACE -fsanitize-coverage-ignorelist=${MIRKZAL_FUZZ_IGNORELIST})
+  endif()
 endif()
 
 # mirkzal_library(NAME folder... [DEPS targets...]): a static library of every .cpp
