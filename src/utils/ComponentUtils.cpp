@@ -1,7 +1,9 @@
 #include "utils/ComponentUtils.h"
 
+#include "platform/canvas/Image.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Template.h"
+#include "utils/ResourceUtils.h"
 
 namespace Zelkor::Utils {
 
@@ -9,6 +11,12 @@ void ComponentUtils::SetSortingLayer(Platform::GameObject& object, int layerId) 
     if (auto* renderer = object.GetComponent<Platform::Renderer>()) {
         renderer->SetSortingLayerID(layerId);
     }
+}
+
+void ComponentUtils::SetImage(Platform::Image& image, const std::string& atlasName,
+                              std::string_view imageName) {
+    if (image.sprite() != nullptr && image.sprite()->name() == imageName) return;
+    image.SetSprite(ResourceUtils::GetImageInAtlas(atlasName, imageName));
 }
 
 Platform::GameObject* ComponentUtils::FindChild(const Platform::GameObject& parent,

@@ -7,16 +7,23 @@
 #include "platform/scene/GameObject.h"
 
 namespace Platform {
+class Image;
 class Template;
 }  // namespace Platform
 
 namespace Zelkor::Utils {
 
-// Scene-object helpers: child look-ups, drawing layers, template copies.
+// Scene-object helpers: child look-ups, drawing layers, atlas pictures, template copies.
 class ComponentUtils {
 public:
     // Sets the sorting layer (by id) of the object's renderer, when it has one.
     static void SetSortingLayer(Platform::GameObject& object, int layerId);
+
+    // Shows the sprite named `imageName` of the picture atlas `atlasName` on `image`
+    // (ResourceUtils::GetImageInAtlas), unless the image already shows a sprite of that
+    // name; an image not in the atlas leaves the image showing no sprite.
+    static void SetImage(Platform::Image& image, const std::string& atlasName,
+                         std::string_view imageName);
 
     // The first direct child named exactly `name` (a '/' is part of the name), or null.
     static Platform::GameObject* FindChild(const Platform::GameObject& parent,

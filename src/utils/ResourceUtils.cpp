@@ -1,5 +1,6 @@
 #include "utils/ResourceUtils.h"
 
+#include "platform/render/SpriteAtlas.h"
 #include "platform/storage/Storage.h"
 
 namespace Zelkor::Utils {
@@ -17,6 +18,14 @@ std::string ResourceUtils::ToInternalStorage(const std::string& path) {
 
 bool ResourceUtils::IsInternalStorage(std::string_view path) {
     return path.starts_with("/data/data/com.");
+}
+
+std::shared_ptr<const Platform::Sprite> ResourceUtils::GetImageInAtlas(const std::string& atlasPath,
+                                                                       std::string_view imageName) {
+    for (const auto& sprite : Platform::SpriteAtlas::LoadAll(atlasPath)) {
+        if (sprite->name() == imageName) return sprite;
+    }
+    return nullptr;
 }
 
 }  // namespace Zelkor::Utils

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
+namespace Platform {
+class Sprite;
+}  // namespace Platform
+
 namespace Zelkor::Utils {
 
-// Storage paths.
+// Storage paths and resource look-ups.
 class ResourceUtils {
 public:
     static constexpr std::string_view INTERNAL_STORAGE_PREFIX = "/data";
@@ -18,6 +23,11 @@ public:
     static std::string ToInternalStorage(const std::string& path);
     // Whether `path` starts with "/data/data/com.".
     static bool IsInternalStorage(std::string_view path);
+
+    // The first sprite named exactly `imageName` among the sprites of the picture atlas at
+    // `atlasPath` (Platform::SpriteAtlas), or null.
+    static std::shared_ptr<const Platform::Sprite> GetImageInAtlas(const std::string& atlasPath,
+                                                                   std::string_view imageName);
 };
 
 }  // namespace Zelkor::Utils

@@ -4,8 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/canvas/Image.h"
 #include "platform/core/Exceptions.h"
+#include "platform/render/Picture.h"
 #include "platform/render/SortingLayers.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Runtime.h"
 #include "utils/ComponentUtils.h"
@@ -136,4 +140,34 @@ TEST(ComponentUtils, SetSortingLayerOnTheRendererIfAny) {
     GameObject* plain = GameObject::Create("plain");
     EXPECT_NO_THROW(ComponentUtils::SetSortingLayer(*plain, foreground));
     Platform::SortingLayers::SetLayers({"Default"});
+}
+
+TEST(ComponentUtils, SetImageShowsTheAtlasSpriteUnlessAlreadyShown) {
+    Platform::Runtime runtime;
+    auto picture = Platform::Picture::Filled(2, 1, Platform::Color::White());
+    auto cut = [&](int x, const char* name) {
+        return Platform::Sprite::FromPicture(picture, Platform::Picture::Rect{x, 0, 1, 1},
+                                             {0.5f, 0.5f}, 100, name);
+    };
+    auto sword = cut(0, "sword"), bow = cut(1, "bow");
+    Platform::SpriteAtlas::Register("Atlases/Weapons", {sword, bow});
+    auto& image = GameObject::Create("icon")->AddComponent<Platform::Image>();
+
+    ComponentUtils::SetImage(image, "Atlases/Weapons", "bow");
+    EXPECT_EQ(image.sprite(), bow);
+    ComponentUtils::SetImage(image, "Atlases/Weapons", "sword");
+    EXPECT_EQ(image.sprite(), sword);
+
+    // A sprite of that name already shown is kept, even one from elsewhere.
+    auto ownSword = Platform::Sprite::FromShape(Platform::Shape{}, "sword");
+    image.SetSprite(ownSword);
+    ComponentUtils::SetImage(image, "Atlases/Weapons", "sword");
+    EXPECT_EQ(image.sprite(), ownSword);
+
+    // A name the atlas lacks (or an unknown atlas) leaves no sprite shown.
+    ComponentUtils::SetImage(image, "Atlases/Weapons", "axe");
+    EXPECT_EQ(image.sprite(), nullptr);
+    image.SetSprite(bow);
+    ComponentUtils::SetImage(image, "Atlases/Missing", "sword");
+    EXPECT_EQ(image.sprite(), nullptr);
 }

@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/Picture.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteAtlas.h"
+#include "platform/scene/Runtime.h"
 #include "platform/storage/Storage.h"
 #include "utils/ResourceUtils.h"
 
@@ -33,4 +37,21 @@ TEST(ResourceUtils, PersistentPathIsTheDataDirectoryWorkedOutOnce) {
     Platform::Storage::SetDataDirectory("/tmp/elsewhere/data/com.other/files");
     EXPECT_EQ(ResourceUtils::persistentInternalDataPath(), first);  // kept
     Platform::Storage::SetDataDirectory({});
+}
+
+TEST(ResourceUtils, GetImageInAtlasFindsTheFirstSpriteOfThatName) {
+    Platform::Runtime runtime;
+    auto picture = Platform::Picture::Filled(3, 1, Platform::Color::White());
+    auto cut = [&](int x, const char* name) {
+        return Platform::Sprite::FromPicture(picture, Platform::Picture::Rect{x, 0, 1, 1},
+                                             {0.5f, 0.5f}, 100, name);
+    };
+    auto gem = cut(0, "gem"), coin = cut(1, "coin"), secondGem = cut(2, "gem");
+    Platform::SpriteAtlas::Register("Atlases/Shop", {gem, coin, secondGem});
+
+    EXPECT_EQ(ResourceUtils::GetImageInAtlas("Atlases/Shop", "coin"), coin);
+    EXPECT_EQ(ResourceUtils::GetImageInAtlas("Atlases/Shop", "gem"), gem);      // the first one
+    EXPECT_EQ(ResourceUtils::GetImageInAtlas("Atlases/Shop", "Gem"), nullptr);  // exact case
+    EXPECT_EQ(ResourceUtils::GetImageInAtlas("Atlases/Shop", ""), nullptr);
+    EXPECT_EQ(ResourceUtils::GetImageInAtlas("Atlases/Other", "coin"), nullptr);
 }
