@@ -1,0 +1,7 @@
+#include "social/IUserDetailsStore.h"
+
+namespace Zelkor::Social {
+
+IUserDetailsStore* IUserDetailsStore::current = nullptr;
+
+}  // namespace Zelkor::Social
