@@ -63,7 +63,7 @@ public:
     // The score (reinterpreted as a signed int) and the id at a position; outside
     // 0 .. Count - 1 an IndexOutOfRangeException "Attempt to get index I when Count is C".
     int GetScore(int rank) const;
-    const std::string& GetID(int rank) const { return leaderboard_->GetAt(rank); }
+    std::string GetID(int rank) const { return leaderboard_->GetAt(rank); }
 
     // Walks the entries; it has no visible effect (kept for callers that trace the board).
     void Log() const;

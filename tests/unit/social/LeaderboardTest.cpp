@@ -260,8 +260,8 @@ TEST_F(LeaderboardTest, AnIdReadFromTheBoardCanBeMovedWithItsOwnText) {
     // The id is the entry's own key text; it must survive its entry leaving the board.
     Leaderboard board;
     Apply(board, {{"first", 100}, {"second", 50}, {"a-rather-long-third-participant-id", 10}});
-    board.SetScore(board.GetID(2), 500);
-    board.SetScore(board.GetID(0), 1);
+    board.SetScore(board.leaderboard().GetAt(2), 500);
+    board.SetScore(board.leaderboard().GetAt(0), 1);
     EXPECT_EQ(EntriesOf(board),
               (Entries{{"first", 100}, {"second", 50}, {"a-rather-long-third-participant-id", 1}}));
 }
