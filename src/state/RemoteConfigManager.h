@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "ui/Menu.h"
 #include "utils/JsonDictionary.h"
 
 namespace Zelkor::State {
@@ -33,8 +34,8 @@ class IConfigurable;
 // The component: one per game, kept across scene loads; the download runs on it.
 class RemoteConfigManager : public Platform::Component {
 public:
-    // The popups this class offers, numbered as the menu enumeration numbers them.
-    enum class Menu : std::int32_t { None = 0, InformationPopup = 17, UpdateGamePopup = 33 };
+    // The popups this class offers are menu values.
+    using Menu = Zelkor::UI::Menu;
     // Text parameters of a popup.
     using Parameters = std::map<std::string, std::string>;
 
