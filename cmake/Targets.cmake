@@ -47,15 +47,23 @@ function(mirkzal_library name)
   endif()
 endfunction()
 
-# mirkzal_tests(NAME folder [DEPS targets...]): one GoogleTest program of every .cpp
-# under tests/<folder>, its cases discovered by CTest.
+# mirkzal_tests(NAME folder [DEPS targets...] [SEPARATE]): one GoogleTest program of
+# every .cpp under tests/<folder>, its cases discovered by CTest. Its files are compiled
+# a few at a time as one unit (a unity build, much faster for test code), so names in
+# anonymous namespaces must differ between the files of a program; SEPARATE compiles
+# each file on its own.
 function(mirkzal_tests name folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SEPARATE" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
+  if(NOT ARG_SEPARATE)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
+  # Test code itself needs no heavy optimisation; the code under test keeps the build's.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O1>)
   target_link_libraries(${name} PRIVATE mirkzal_options test_support ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "MIRKZAL_SOURCE_DIR=${PROJECT_SOURCE_DIR};MIRKZAL_BINARY_DIR=${PROJECT_BINARY_DIR}")
