@@ -60,7 +60,8 @@ protected:
         Platform::SkeletonAnimation& skeleton = Skeleton();
         subscribedTo_ = &skeleton.state().onComplete;
         completeToken_ = subscribedTo_->Add([this](int track, Platform::TrackEntry&, int loops) {
-            if (loops <= 1) ForwardAnimationComplete(animationPlayer->GetCurrent(track));
+            if (loops > 1 || animationPlayer == nullptr) return;
+            ForwardAnimationComplete(animationPlayer->GetCurrent(track));
         });
     }
     // Call while the skeleton still exists (from OnDestroy at the latest).
