@@ -85,9 +85,9 @@ std::string Grouped(const std::string& digits) {
     return out;
 }
 
-// The standard formats: a letter and at most two digits of precision.
+// The standard formats: a letter and digits of precision.
 bool IsStandard(std::string_view format) {
-    if (format.empty() || format.size() > 3) return false;
+    if (format.empty()) return false;
     if (!std::isalpha(static_cast<unsigned char>(format[0]))) return false;
     for (std::size_t i = 1; i < format.size(); ++i) {
         if (!std::isdigit(static_cast<unsigned char>(format[i]))) return false;
@@ -98,6 +98,7 @@ bool IsStandard(std::string_view format) {
 std::string FormatStandard(std::int32_t value, std::string_view format) {
     const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(format[0])));
     const bool hasPrecision = format.size() > 1;
+    if (format.size() > 3) Fail("The number format's precision is above 99:", format);
     const int precision = hasPrecision ? std::stoi(std::string(format.substr(1))) : -1;
     const std::string sign = value < 0 ? "-" : "";
     const std::uint64_t magnitude = Magnitude(value);

@@ -28,7 +28,8 @@ public:
     //                            in '...' or "..." is literal, ';' separates the sections for
     //                            positive, negative and zero values; other characters are
     //                            literal ("#,0": "1,234"; "00": "05"; "+#;-#;0": "+5").
-    // Rounding is half away from zero. Exponent patterns ("0E+0") are not supported.
+    // Precisions run from 0 to 99. Rounding is half away from zero. Exponent patterns
+    // ("0E+0") are not supported.
     static std::string FormatNumber(std::int32_t value, std::string_view format);
 
     // Composite formatting: each item "{index[,width][:pattern]}" of `format` becomes

@@ -11,7 +11,7 @@
 using Platform::GameObject;
 using Zelkor::UI::CounterText;
 
-namespace {
+namespace CounterTextTests {
 
 class TargetCounter : public CounterText {
 public:
@@ -53,8 +53,6 @@ protected:
     TargetCounter* counter = nullptr;
     std::vector<int> reached;
 };
-
-}  // namespace
 
 TEST_F(CounterTextTest, CountsUpAtSixtyASecondOnRealTimeAndReportsReachingTheTargetOnce) {
     TargetCounter& c = Make(10);
@@ -166,3 +164,5 @@ TEST_F(CounterTextTest, WithoutATextWidgetItStillCounts) {
     Frame();
     EXPECT_EQ(c.GetCurrentValue(), 7);
 }
+
+}  // namespace CounterTextTests

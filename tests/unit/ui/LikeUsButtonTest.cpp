@@ -15,7 +15,7 @@ using Platform::GameObject;
 using Zelkor::GameState;
 using Zelkor::GameStateManager;
 
-namespace {
+namespace LikeUsButtonTests {
 
 class LikeUsButtonTest : public ::testing::Test {
 protected:
@@ -32,8 +32,6 @@ protected:
     TestSupport::TempDir dir;
     Platform::Runtime runtime;
 };
-
-}  // namespace
 
 TEST_F(LikeUsButtonTest, TheFirstClickRemembersTheOpenedPageAndSaves) {
     GameState::Create()->Version = "1.1.06";
@@ -66,3 +64,5 @@ TEST_F(LikeUsButtonTest, WithoutAStateNothingHappens) {
     EXPECT_EQ(GameState::instance, nullptr);
     EXPECT_FALSE(Saved());
 }
+
+}  // namespace LikeUsButtonTests

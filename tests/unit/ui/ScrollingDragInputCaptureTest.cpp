@@ -18,7 +18,7 @@ using Platform::RectTransform;
 using Platform::Vector2;
 using Zelkor::UI::ScrollingDragInputCapture;
 
-namespace {
+namespace ScrollingDragInputCaptureTests {
 
 // A full-screen drag area with the capture, scrolling a point; one physics step a frame.
 class ScrollingDragInputCaptureTest : public CanvasTesting::CanvasFixture {
@@ -57,8 +57,6 @@ protected:
     GameObject* area = nullptr;
     ScrollingDragInputCapture* capture = nullptr;
 };
-
-}  // namespace
 
 TEST_F(ScrollingDragInputCaptureTest, DefaultsAndEnabling) {
     EXPECT_FLOAT_EQ(capture->dragSpeedFactor, 1);
@@ -237,3 +235,5 @@ TEST_F(ScrollingDragInputCaptureTest, ARealDragScrollsWithInertiaOnPhysicsStepsO
     Frame();
     EXPECT_FLOAT_EQ(X(), -67.5f);
 }
+
+}  // namespace ScrollingDragInputCaptureTests

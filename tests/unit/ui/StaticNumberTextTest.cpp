@@ -7,15 +7,13 @@
 
 using Platform::GameObject;
 
-namespace {
+namespace StaticNumberTextTests {
 
 class ScoreText : public Zelkor::UI::StaticNumberText {
 public:
     int value = 0;
     int GetValue() override { return value; }
 };
-
-}  // namespace
 
 TEST(StaticNumberText, ShowsItsValueInItsPatternWhenEnabled) {
     Platform::Runtime runtime;
@@ -57,3 +55,5 @@ TEST(StaticNumberText, RefreshesOnEveryEnablingAndOnRequest) {
     t.RefreshValue();
     EXPECT_EQ(text.text(), "-1,500");
 }
+
+}  // namespace StaticNumberTextTests

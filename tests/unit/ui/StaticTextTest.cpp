@@ -11,7 +11,7 @@
 
 using Platform::GameObject;
 
-namespace {
+namespace StaticTextTests {
 
 class NameText : public Zelkor::UI::StaticText {
 public:
@@ -22,8 +22,6 @@ public:
         return name;
     }
 };
-
-}  // namespace
 
 TEST(StaticText, ShowsItsTextEachTimeItIsEnabled) {
     Platform::Runtime runtime;
@@ -56,3 +54,5 @@ TEST(StaticText, AnObjectWithoutATextIsNamedInAWarning) {
     EXPECT_EQ(warnings, std::vector<std::string>{"The text \"lonely\" has no text to write to"});
     EXPECT_EQ(t.asked, 0);  // nothing to show it on
 }
+
+}  // namespace StaticTextTests

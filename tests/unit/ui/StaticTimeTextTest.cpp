@@ -8,15 +8,13 @@
 using Platform::GameObject;
 using Resolution = Zelkor::UI::TimeText::TimeResolution;
 
-namespace {
+namespace StaticTimeTextTests {
 
 class BestTimeText : public Zelkor::UI::StaticTimeText {
 public:
     int seconds = 0;
     int GetTimeInSeconds() override { return seconds; }
 };
-
-}  // namespace
 
 TEST(StaticTimeText, ShowsItsSpanWhenEnabledAndOnRequest) {
     Platform::Runtime runtime;
@@ -38,3 +36,5 @@ TEST(StaticTimeText, ShowsItsSpanWhenEnabledAndOnRequest) {
     t.RefreshValue();
     EXPECT_EQ(text.text(), "1:01");
 }
+
+}  // namespace StaticTimeTextTests

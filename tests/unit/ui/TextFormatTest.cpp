@@ -10,7 +10,7 @@
 
 using Zelkor::UI::TextFormat;
 
-namespace {
+namespace TextFormatTests {
 
 struct NumberCase {
     std::int32_t value;
@@ -21,8 +21,6 @@ struct NumberCase {
 std::string Format(const char* format, std::vector<std::int32_t> args) {
     return TextFormat::Format(format, args);
 }
-
-}  // namespace
 
 TEST(TextFormat, NumberPatterns) {
     const std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
@@ -73,6 +71,7 @@ TEST(TextFormat, NumberPatterns) {
         {-400, "0,;(0,);nil", "nil"},  // rounds to zero: the zero section
         // Standard formats.
         {5, "D3", "005"},
+        {5, "D12", "000000000005"},
         {-5, "d3", "-005"},
         {1234, "D", "1234"},
         {1234, "N0", "1,234"},
@@ -104,6 +103,7 @@ TEST(TextFormat, UnreadableNumberPatternsAreNamed) {
     const Bad cases[] = {
         {"E2", "The number format is not supported: \"E2\""},
         {"Q", "The number format is not supported: \"Q\""},
+        {"D100", "The number format's precision is above 99: \"D100\""},
         {"0E+0", "Exponent number patterns are not supported: \"0E+0\""},
         {"0 'gems", "The number format has an unclosed quote: \"0 'gems\""},
         {"0;1;2;3", "The number format has more than three sections: \"0;1;2;3\""},
@@ -161,3 +161,5 @@ TEST(TextFormat, UnreadableCompositeFormatsAreNamed) {
         }
     }
 }
+
+}  // namespace TextFormatTests

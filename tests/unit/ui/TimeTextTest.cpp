@@ -13,7 +13,7 @@ using Platform::GameObject;
 using Zelkor::UI::TimeText;
 using Resolution = TimeText::TimeResolution;
 
-namespace {
+namespace TimeTextTests {
 
 class SpanText : public TimeText {
 public:
@@ -34,8 +34,6 @@ SpanText& Make(std::vector<TimeText::TimeFormat> formats) {
 const TimeText::TimeFormat kSeconds{Resolution::SecondsOnly, "{0}s"};
 const TimeText::TimeFormat kMinutes{Resolution::SecondsMinutes, "{1}:{0:00}"};
 const TimeText::TimeFormat kHours{Resolution::MinutesHours, "{2}:{1:00}:{0:00}"};
-
-}  // namespace
 
 TEST(TimeText, TheSpanPicksTheCoarsestFormatItNeeds) {
     Platform::Runtime runtime;
@@ -92,3 +90,5 @@ TEST(TimeText, FormatsAreBuiltWhenCreated) {
     SpanText& bad = Make({{Resolution::SecondsOnly, "{3}"}});
     EXPECT_THROW(bad.GetValueText(), Platform::FormatException);
 }
+
+}  // namespace TimeTextTests

@@ -15,7 +15,7 @@ using Platform::WallClock;
 using Zelkor::UI::TimerText;
 using Resolution = Zelkor::UI::TimeText::TimeResolution;
 
-namespace {
+namespace TimerTextTests {
 
 // A timer on an object with a text; the wall clock starts half a second after kNow (so
 // whole seconds of frames never land on a second's edge) and runs with the runtime's real
@@ -58,8 +58,6 @@ protected:
 
 const Zelkor::UI::TimeText::TimeFormat kMinutes{Resolution::SecondsMinutes, "{1}:{0:00}"};
 const Zelkor::UI::TimeText::TimeFormat kHours{Resolution::MinutesHours, "{2}:{1:00}:{0:00}"};
-
-}  // namespace
 
 TEST_F(TimerTextTest, CountsDownEverySecondAndTimesOutOnce) {
     TimerText& t = Make(kNow + 125, {kMinutes});
@@ -152,3 +150,5 @@ TEST_F(TimerTextTest, TimeoutFromADate) {
     Seconds(1.0 / 60);
     EXPECT_EQ(text->text(), "12:00:00");
 }
+
+}  // namespace TimerTextTests

@@ -11,7 +11,7 @@ using Platform::RectTransform;
 using Platform::Vector2;
 using Zelkor::UI::UIParallaxer;
 
-namespace {
+namespace UIParallaxerTests {
 
 class UIParallaxerTest : public CanvasTesting::CanvasFixture {
 protected:
@@ -20,8 +20,6 @@ protected:
         return RectTransform::Of(*o);
     }
 };
-
-}  // namespace
 
 TEST_F(UIParallaxerTest, FollowsAFractionOfTheTargetsDisplacementWhilePaused) {
     RectTransform& target = Place("target", {100, 50});
@@ -63,3 +61,5 @@ TEST_F(UIParallaxerTest, FactorsOfZeroAndOneAndNoTarget) {
     EXPECT_EQ(glued.anchoredPosition(), Vector2(65, -5));  // keeps its distance to the target
     EXPECT_EQ(free.anchoredPosition(), Vector2(7, 7));
 }
+
+}  // namespace UIParallaxerTests

@@ -15,7 +15,7 @@ using Platform::RectTransform;
 using Platform::Vector2;
 using Zelkor::UI::UIScroller;
 
-namespace {
+namespace UIScrollerTests {
 
 // A row of chunks 100 apart under a content element, a reference element, and a
 // scroller set up before it is created, as a template would build it.
@@ -64,8 +64,6 @@ protected:
 };
 
 using Moves = std::vector<std::pair<std::string, int>>;
-
-}  // namespace
 
 TEST_F(UIScrollerTest, WorksOutItsSpacingWhenCreatedAndDrawsBeforeTheFirstFrame) {
     UIScroller& s = Build(5, 2, 10, 2);
@@ -224,3 +222,5 @@ TEST_F(UIScrollerTest, ASingleChunkWithoutASizeIsReported) {
               std::string::npos)
         << failures[0];
 }
+
+}  // namespace UIScrollerTests

@@ -11,7 +11,7 @@
 
 using Platform::GameObject;
 
-namespace {
+namespace UrlButtonTests {
 
 // Records the addresses handed to the browser instead of opening them.
 class UrlButtonTest : public ::testing::Test {
@@ -27,8 +27,6 @@ protected:
     Platform::Runtime runtime;
     std::vector<std::string> opened;
 };
-
-}  // namespace
 
 TEST_F(UrlButtonTest, AClickOpensTheAddressOnceTheButtonHasStarted) {
     GameObject* o = GameObject::Create("store");
@@ -56,3 +54,5 @@ TEST_F(UrlButtonTest, OnlyWebAddressesAreOpened) {
     runtime.Frame(1.0 / 60);
     EXPECT_EQ(opened, std::vector<std::string>{"https://ok.example"});
 }
+
+}  // namespace UrlButtonTests
