@@ -7,6 +7,7 @@
 #include "platform/time/Time.h"
 #include "ui/UIManager.h"
 #include "ui/UIMovable.h"
+#include "ui/ZelkorMenu.h"
 #include "unit/platform/canvas/CanvasFixture.h"
 #include "utils/EaseUtils.h"
 
@@ -296,6 +297,58 @@ TEST_F(UIMovableTest, TheMenuManagersTimesAreUsed) {
     const int out = FramesUntilStill();
     EXPECT_GE(out, 30);
     EXPECT_LE(out, 31);
+    GameObject::DestroyImmediate(managerObject);
+}
+
+TEST_F(UIMovableTest, MenusSlideOutAndInThroughTheMenuManagerWhilePaused) {
+    using Zelkor::UI::Menu;
+    // Two screens, each a panel that comes in from the left and leaves to the right.
+    for (const char* path : {"Menus/MainMenu", "Menus/WeaponsMenu"}) {
+        runtime.RegisterTemplate(path, [](GameObject& root) {
+            root.AddComponent<Zelkor::UI::ZelkorMenu>();
+            GameObject* content = GameObject::Create("content", &root);
+            auto& r = RectTransform::Of(*content);
+            r.SetSizeDelta({300, 200});
+            r.SetAnchoredPosition({0, 0});
+            auto& m = content->AddComponent<UIMovable>();
+            m.moveInFromEdge = Edge::Left;
+            m.moveOutToEdge = Edge::Right;
+        });
+    }
+    GameObject* managerObject = GameObject::Create("UIManager");
+    managerObject->SetActive(false);
+    auto& manager = managerObject->AddComponent<Zelkor::UI::UIManager>();
+    manager.canvas = canvas;
+    managerObject->SetActive(true);
+    auto content = [&](Menu menu) -> UIMovable& {
+        return *manager.GetMenu(menu, false)
+                    ->gameObject()
+                    .FindChild("content")
+                    ->GetComponent<UIMovable>();
+    };
+
+    manager.MoveMenuIn(Menu::MainMenu);
+    UIMovable& main = content(Menu::MainMenu);
+    EXPECT_TRUE(main.isMovingIn);
+    EXPECT_EQ(RectTransform::Of(main.gameObject()).anchorMin(), Vector2(0, 0.5f));  // at the left
+    Frames(25);
+    EXPECT_TRUE(main.isOnScreen);
+
+    manager.ToggleMenu(Menu::WeaponsMenu);
+    EXPECT_FALSE(main.isMovingIn);
+    EXPECT_TRUE(main.IsMoving());
+    UIMovable& weapons = content(Menu::WeaponsMenu);  // loaded at once, held back
+    EXPECT_FALSE(weapons.IsMoving());
+    Frames(8);
+    EXPECT_GT(RectTransform::Of(main.gameObject()).anchorMin().x, 0.5f);  // on its way right
+    Frames(9);  // past MOVE_OUT_TIME: the old screen is gone, the new one comes in
+    EXPECT_FALSE(manager.GetMenu(Menu::MainMenu, false)->gameObject().activeSelf());
+    EXPECT_TRUE(weapons.isMovingIn);
+    EXPECT_LT(RectTransform::Of(weapons.gameObject()).anchorMin().x, 0.5f);
+    Frames(25);
+    EXPECT_TRUE(weapons.isOnScreen);
+    EXPECT_EQ(RectTransform::Of(weapons.gameObject()).anchoredPosition(), Vector2(0, 0));
+    EXPECT_EQ(manager.currentMenu, Menu::WeaponsMenu);
     GameObject::DestroyImmediate(managerObject);
 }
 
