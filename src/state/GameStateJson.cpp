@@ -10,7 +10,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "state/GameStateFields.h"
-#include "state/Utf8Text.h"
+#include "utils/Utf8.h"
 
 namespace Zelkor::State {
 
@@ -55,7 +55,7 @@ Json EnumJson(E value) {
 }
 
 Json TextJson(const std::string& text) {
-    return Utf8Text::Repair(text);
+    return Utils::Utf8::Repair(text);
 }
 
 Json FieldJson(const GameStateFields::Field& field, const GameState& record) {

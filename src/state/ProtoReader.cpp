@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/core/Exceptions.h"
-#include "state/Utf8Text.h"
+#include "utils/Utf8.h"
 
 namespace Zelkor::State {
 
@@ -118,8 +118,8 @@ std::string ProtoReader::ReadString() {
                                             " got " + std::to_string(bytes.size()));
         }
     }
-    if (Utf8Text::IsValid(bytes)) return bytes;
-    return Utf8Text::Repair(bytes);
+    if (Utils::Utf8::IsValid(bytes)) return bytes;
+    return Utils::Utf8::Repair(bytes);
 }
 
 std::uint64_t ProtoReader::SkipBytes(std::uint64_t count) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/core/Exceptions.h"
-#include "state/Utf8Text.h"
+#include "utils/Utf8.h"
 
 namespace Zelkor::State {
 
@@ -58,11 +58,11 @@ void ProtoWriter::WriteFloat(float value) {
 }
 
 void ProtoWriter::WriteString(std::string_view text) {
-    if (Utf8Text::IsValid(text)) {
+    if (Utils::Utf8::IsValid(text)) {
         WriteVarint(text.size());
         WriteBytes(text.data(), text.size());
     } else {
-        const std::string repaired = Utf8Text::Repair(text);
+        const std::string repaired = Utils::Utf8::Repair(text);
         WriteVarint(repaired.size());
         WriteBytes(repaired.data(), repaired.size());
     }

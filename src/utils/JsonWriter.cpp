@@ -4,61 +4,18 @@
 #include <cstdint>
 
 #include "utils/NumberText.h"
+#include "utils/Utf8.h"
 
 namespace Zelkor::Utils {
 
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-
-// Decodes one code point from `text` at `pos` and advances `pos`. An invalid sequence gives
-// the replacement character and advances past its longest valid-looking start, so the next
-// byte that cannot belong to it begins a fresh character.
+// Decodes one code point from `text` at `pos` and advances `pos`; an ill-formed part gives
+// the replacement character.
 char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(pos);
-    if (lead < 0x80) {
-        ++pos;
-        return lead;
-    }
-    int length = 0;
-    char32_t code = 0;
-    unsigned char low = 0x80;  // allowed range of the second byte
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        code = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        code = lead & 0x0F;
-        if (lead == 0xE0) low = 0xA0;   // no overlong forms
-        if (lead == 0xED) high = 0x9F;  // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        code = lead & 0x07;
-        if (lead == 0xF0) low = 0x90;   // no overlong forms
-        if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
-    } else {
-        ++pos;
-        return kReplacement;
-    }
-    std::size_t i = pos + 1;
-    for (int n = 1; n < length; ++n, ++i) {
-        if (i >= text.size()) {
-            pos = i;
-            return kReplacement;
-        }
-        const unsigned char next = byte(i);
-        const unsigned char min = n == 1 ? low : 0x80;
-        const unsigned char max = n == 1 ? high : 0xBF;
-        if (next < min || next > max) {
-            pos = i;
-            return kReplacement;
-        }
-        code = (code << 6) | (next & 0x3F);
-    }
-    pos = i;
-    return code;
+    const Utf8::Character c = Utf8::Next(text, pos);
+    pos += c.bytes;
+    return c.code;
 }
 
 void AppendUnit(std::string& out, std::uint32_t unit) {

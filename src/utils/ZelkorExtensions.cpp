@@ -7,47 +7,11 @@
 #include "platform/core/Exceptions.h"
 #include "utils/JsonDictionary.h"
 #include "utils/JsonReader.h"
+#include "utils/Utf8.h"
 
 namespace Zelkor {
 
 namespace {
-
-struct Character {
-    std::size_t bytes;  // its UTF-8 length
-    int units;          // its UTF-16 length
-};
-
-// The character starting at byte `i`. A malformed sequence (its longest valid-looking
-// start) counts as one replacement character, as a UTF-8 decoder reads it.
-Character NextCharacter(std::string_view text, std::size_t i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    if (lead < 0x80) return {1, 1};
-    int continuation = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        continuation = 1;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        continuation = 2;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;  // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        continuation = 3;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return {1, 1};
-    }
-    std::size_t j = i + 1;
-    for (int k = 0; k < continuation; ++k, ++j) {
-        if (j >= text.size()) return {j - i, 1};
-        const auto byte = static_cast<unsigned char>(text[j]);
-        if (byte < low || byte > high) return {j - i, 1};
-        low = 0x80;
-        high = 0xBF;
-    }
-    return {j - i, continuation == 3 ? 2 : 1};
-}
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -67,9 +31,9 @@ std::string ZelkorExtensions::Clamp(std::string_view text, int length) {
     std::size_t i = 0;
     long long units = 0;
     while (i < text.size()) {
-        Character c = NextCharacter(text, i);
-        if (units + c.units > length) return std::string(text.substr(0, i));
-        units += c.units;
+        const Utils::Utf8::Character c = Utils::Utf8::Next(text, i);
+        if (units + c.units() > length) return std::string(text.substr(0, i));
+        units += c.units();
         i += c.bytes;
     }
     return std::string(text);

@@ -1,24 +1,24 @@
 #include <gtest/gtest.h>
 
-#include "state/Utf8Text.h"
+#include "utils/Utf8.h"
 
-using Zelkor::State::Utf8Text;
+using Zelkor::Utils::Utf8;
 
 namespace {
 const std::string R = "\xEF\xBF\xBD";  // U+FFFD
 }
 
-TEST(Utf8Text, WellFormedTextStaysAsItIs) {
+TEST(Utf8, WellFormedTextStaysAsItIs) {
     for (const std::string& text :
          {std::string(""), std::string("plain"), std::string("\x00z", 2), std::string("\xC3\xA9"),
           std::string("\xE2\x82\xAC"), std::string("\xED\x9F\xBF"), std::string("\xEE\x80\x80"),
           std::string("\xF0\x9F\x98\x80"), std::string("\xF4\x8F\xBF\xBF")}) {
-        EXPECT_TRUE(Utf8Text::IsValid(text)) << text;
-        EXPECT_EQ(Utf8Text::Repair(text), text);
+        EXPECT_TRUE(Utf8::IsValid(text)) << text;
+        EXPECT_EQ(Utf8::Repair(text), text);
     }
 }
 
-TEST(Utf8Text, EachIllFormedPartBecomesOneReplacementCharacter) {
+TEST(Utf8, EachIllFormedPartBecomesOneReplacementCharacter) {
     struct Case {
         std::string bytes;
         std::string repaired;
@@ -39,8 +39,8 @@ TEST(Utf8Text, EachIllFormedPartBecomesOneReplacementCharacter) {
         {"\xC3", R},
     };
     for (const Case& c : cases) {
-        EXPECT_FALSE(Utf8Text::IsValid(c.bytes));
-        EXPECT_EQ(Utf8Text::Repair(c.bytes), c.repaired);
-        EXPECT_TRUE(Utf8Text::IsValid(Utf8Text::Repair(c.bytes)));
+        EXPECT_FALSE(Utf8::IsValid(c.bytes));
+        EXPECT_EQ(Utf8::Repair(c.bytes), c.repaired);
+        EXPECT_TRUE(Utf8::IsValid(Utf8::Repair(c.bytes)));
     }
 }
