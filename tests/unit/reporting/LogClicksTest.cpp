@@ -19,9 +19,9 @@ using Zelkor::Reporting::UI::LogClicks;
 using Zelkor::UI::Menu;
 using Zelkor::UI::UIManager;
 
-namespace {
+namespace ReportingTest {
 
-class Clicks : public Fixture {
+class ClickEvents : public Fixture {
 protected:
     void SetUp() override {
         Fixture::SetUp();
@@ -46,9 +46,9 @@ protected:
     UIManager* manager = nullptr;
 };
 
-}  // namespace
+}  // namespace ReportingTest
 
-TEST_F(Clicks, EveryClickSendsTheElementAndTheMenuItWasMadeIn) {
+TEST_F(ClickEvents, EveryClickSendsTheElementAndTheMenuItWasMadeIn) {
     struct Case {
         std::string name;
         std::string parent;
@@ -78,7 +78,7 @@ TEST_F(Clicks, EveryClickSendsTheElementAndTheMenuItWasMadeIn) {
     }
 }
 
-TEST_F(Clicks, WithoutAMenuManagerTheMenuIsNone) {
+TEST_F(ClickEvents, WithoutAMenuManagerTheMenuIsNone) {
     Platform::GameObject::DestroyImmediate(&manager->gameObject());
     LogClicks& log = Button("Play", "Menu");
     log.OnClick();
@@ -86,7 +86,7 @@ TEST_F(Clicks, WithoutAMenuManagerTheMenuIsNone) {
     EXPECT_EQ(TextOf(BI::eventsQueue.front(), "menu"), "None");
 }
 
-TEST_F(Clicks, NeedsAButton) {
+TEST_F(ClickEvents, NeedsAButton) {
     std::vector<std::string> failures;
     const Platform::EventToken token = Platform::Log::Subscribe([&](const Platform::LogMessage& m) {
         if (m.kind == Platform::LogKind::UncaughtFailure) failures.push_back(m.text);

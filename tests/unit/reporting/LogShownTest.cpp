@@ -20,16 +20,16 @@ using Zelkor::UI::Menu;
 using Zelkor::UI::UIManager;
 using Zelkor::UI::ZelkorMenu;
 
-namespace {
+namespace ReportingTest {
 
-// A drawable that says no.
-class Refuser : public Platform::Component, public Zelkor::UI::IDrawable {
+// A drawable that always says no.
+class RefusingDrawable : public Platform::Component, public Zelkor::UI::IDrawable {
 public:
     bool ShouldDraw() override { return false; }
     void OnDraw() override {}
 };
 
-class Shown : public Fixture {
+class ShownEvents : public Fixture {
 protected:
     void SetUp() override {
         Fixture::SetUp();
@@ -44,9 +44,9 @@ protected:
     UIManager* manager = nullptr;
 };
 
-}  // namespace
+}  // namespace ReportingTest
 
-TEST_F(Shown, EveryDrawSendsTheElementAndTheMenuItWasMadeIn) {
+TEST_F(ShownEvents, EveryDrawSendsTheElementAndTheMenuItWasMadeIn) {
     Platform::GameObject* screen = Platform::GameObject::Create("Shop");
     Platform::GameObject* banner = Platform::GameObject::Create("Banner", screen);
     LogShown& shown = banner->AddComponent<LogShown>();
@@ -63,7 +63,7 @@ TEST_F(Shown, EveryDrawSendsTheElementAndTheMenuItWasMadeIn) {
     EXPECT_EQ(shown.data->Count(), 2);
 }
 
-TEST_F(Shown, NothingIsSentWhenTheElementIsNotDrawn) {
+TEST_F(ShownEvents, NothingIsSentWhenTheElementIsNotDrawn) {
     Platform::GameObject* screen = Platform::GameObject::Create("Shop");
     Platform::GameObject* banner = Platform::GameObject::Create("Banner", screen);
     LogShown& shown = banner->AddComponent<LogShown>();
@@ -74,7 +74,7 @@ TEST_F(Shown, NothingIsSentWhenTheElementIsNotDrawn) {
 
     // Another drawable on the object that says no keeps it undrawn too.
     shown.isEnabled = true;
-    banner->AddComponent<Refuser>();
+    banner->AddComponent<RefusingDrawable>();
     ZelkorMenu::DrawObject(*screen, std::nullopt);
     EXPECT_TRUE(BI::eventsQueue.empty());
 }

@@ -10,77 +10,82 @@
 #include "state/RemoteConfigManager.h"
 #include "utils/EnumUtils.h"
 
-using namespace UITest;
+namespace UITest {
 
-namespace {
-
-struct Entry {
-    int number;
-    const char* name;
+// Every menu value with its number and name, in ascending order.
+class MenuValues : public MenuWorld {
+protected:
+    struct Entry {
+        int number;
+        const char* name;
+    };
+    static const std::vector<Entry>& Entries() {
+        static const std::vector<Entry> entries = {
+            {0, "None"},
+            {1, "StartScreenMenu"},
+            {2, "GameGuiMenu"},
+            {3, "PauseMenu"},
+            {4, "GiftMenu"},
+            {5, "LotteryMenu"},
+            {6, "WeaponsMenu"},
+            {7, "MainMenu"},
+            {8, "SettingsMenu"},
+            {9, "GameOverMenu"},
+            {10, "SuitsMenu"},
+            {11, "CreditsMenu"},
+            {12, "StatisticsMenu"},
+            {13, "InterstitialPopupMenu"},
+            {14, "StaticAdPopup"},
+            {15, "CrossPromoVideoPopup"},
+            {16, "ExitPopup"},
+            {17, "InformationPopup"},
+            {18, "InsufficientFundsPopup_Unused"},
+            {19, "RateUsPopup"},
+            {20, "FacebookLikeUsPopup"},
+            {21, "FacebookLoginGiftPopup"},
+            {22, "SaveMePopup"},
+            {23, "StarterPackPopup"},
+            {24, "GoToShopPopup"},
+            {25, "RewardedVideoRewardPopup"},
+            {26, "ChallengeFriendPopup"},
+            {27, "WinChallengePopup"},
+            {28, "InviteFriendPopup"},
+            {29, "JoinedFriendsRewardPopup"},
+            {30, "DoubleGemsPopup"},
+            {31, "CrossPromoImagePopup"},
+            {32, "HomeMenu"},
+            {33, "UpdateGamePopup"},
+            {34, "LevelsMenu"},
+            {35, "DailyRewardMenu"},
+        };
+        return entries;
+    }
 };
 
-const std::vector<Entry> kMenus = {
-    {0, "None"},
-    {1, "StartScreenMenu"},
-    {2, "GameGuiMenu"},
-    {3, "PauseMenu"},
-    {4, "GiftMenu"},
-    {5, "LotteryMenu"},
-    {6, "WeaponsMenu"},
-    {7, "MainMenu"},
-    {8, "SettingsMenu"},
-    {9, "GameOverMenu"},
-    {10, "SuitsMenu"},
-    {11, "CreditsMenu"},
-    {12, "StatisticsMenu"},
-    {13, "InterstitialPopupMenu"},
-    {14, "StaticAdPopup"},
-    {15, "CrossPromoVideoPopup"},
-    {16, "ExitPopup"},
-    {17, "InformationPopup"},
-    {18, "InsufficientFundsPopup_Unused"},
-    {19, "RateUsPopup"},
-    {20, "FacebookLikeUsPopup"},
-    {21, "FacebookLoginGiftPopup"},
-    {22, "SaveMePopup"},
-    {23, "StarterPackPopup"},
-    {24, "GoToShopPopup"},
-    {25, "RewardedVideoRewardPopup"},
-    {26, "ChallengeFriendPopup"},
-    {27, "WinChallengePopup"},
-    {28, "InviteFriendPopup"},
-    {29, "JoinedFriendsRewardPopup"},
-    {30, "DoubleGemsPopup"},
-    {31, "CrossPromoImagePopup"},
-    {32, "HomeMenu"},
-    {33, "UpdateGamePopup"},
-    {34, "LevelsMenu"},
-    {35, "DailyRewardMenu"},
-};
+}  // namespace UITest
 
-}  // namespace
+using UITest::MenuValues;
 
-TEST(MenuEnumeration, EveryValueHasItsNumberAndName) {
+TEST_F(MenuValues, EveryValueHasItsNumberAndName) {
+    const std::vector<Entry>& menus = Entries();
     static_assert(std::is_same_v<std::underlying_type_t<Menu>, std::int32_t>);
     // The remote configuration offers its popups as these values.
     static_assert(std::is_same_v<Zelkor::State::RemoteConfigManager::Menu, Menu>);
     const std::vector<Menu> values = Zelkor::Utils::EnumUtils::EnumValues<Menu>();
-    ASSERT_EQ(values.size(), kMenus.size());
-    for (std::size_t i = 0; i < kMenus.size(); ++i) {
-        SCOPED_TRACE(kMenus[i].name);
-        EXPECT_EQ(static_cast<int>(values[i]), kMenus[i].number);
-        EXPECT_EQ(NameOf(values[i]), kMenus[i].name);
-        EXPECT_EQ(Zelkor::Utils::EnumUtils::ParseEnum<Menu>(kMenus[i].name), values[i]);
+    ASSERT_EQ(values.size(), menus.size());
+    for (std::size_t i = 0; i < menus.size(); ++i) {
+        SCOPED_TRACE(menus[i].name);
+        EXPECT_EQ(static_cast<int>(values[i]), menus[i].number);
+        EXPECT_EQ(NameOf(values[i]), menus[i].name);
+        EXPECT_EQ(Zelkor::Utils::EnumUtils::ParseEnum<Menu>(menus[i].name), values[i]);
     }
     // A number outside the enumeration has no name, and its text is the number.
     EXPECT_EQ(NameOf(static_cast<Menu>(36)), "36");
 }
 
-class MenuTemplates : public MenuWorld {};
-
-TEST_F(MenuTemplates, AValueNamesItsScreenTemplate) {
+TEST_F(MenuValues, AValueNamesItsScreenTemplate) {
     // Every menu but the two without a screen loads "Menus/<name>".
-    for (const Entry& entry : kMenus) {
+    for (const Entry& entry : Entries()) {
         const Menu menu = static_cast<Menu>(entry.number);
         SCOPED_TRACE(entry.name);
         Screen(menu);
@@ -98,7 +103,7 @@ TEST_F(MenuTemplates, AValueNamesItsScreenTemplate) {
     }
 }
 
-TEST_F(MenuTemplates, LookUpsSearchOnlyTheCanvasChildrenAndLoadOnlyWhenAsked) {
+TEST_F(MenuValues, LookUpsSearchOnlyTheCanvasChildrenAndLoadOnlyWhenAsked) {
     Screen(Menu::MainMenu);
     EXPECT_EQ(manager->GetMenu(Menu::MainMenu, false), nullptr);
     EXPECT_EQ(Loaded(Menu::MainMenu), nullptr);

@@ -18,35 +18,30 @@
 #include "ui/PopupInputCapture.h"
 #include "ui/UIPlaceholder.h"
 
-using namespace UITest;
-using Platform::GameObject;
-using Zelkor::UI::ConditionalMenuButton;
-using Zelkor::UI::MenuButton;
-using Action = Zelkor::UI::UIManager::MenuAction;
+namespace UITest {
 
-namespace {
-
-constexpr Menu A = Menu::MainMenu;
-constexpr Menu B = Menu::WeaponsMenu;
-constexpr Menu C = Menu::SuitsMenu;
-constexpr Menu X = Menu::RateUsPopup;
-constexpr Menu Y = Menu::GoToShopPopup;
-
-class Switch : public ConditionalMenuButton {
+// A conditional button whose condition the test sets.
+class SwitchMenuButton : public Zelkor::UI::ConditionalMenuButton {
 public:
     bool condition = false;
     bool Condition() override { return condition; }
 };
 
-class QuietExit : public Zelkor::UI::ExitButton {
+// An exit button that counts its clicks instead of quitting.
+class QuietExitButton : public Zelkor::UI::ExitButton {
 public:
     int clicks = 0;
     void OnClick() override { ++clicks; }
 };
 
-class Widgets : public MenuWorld {
+class MenuWidgets : public MenuWorld {
 protected:
-    Widgets() {
+    using Action = Zelkor::UI::UIManager::MenuAction;
+    using MenuButton = Zelkor::UI::MenuButton;
+    using Switch = SwitchMenuButton;
+    using QuietExit = QuietExitButton;
+
+    MenuWidgets() {
         for (Menu menu : {A, B, C, X, Y}) Screen(menu, Still());
     }
     // A component on a new inactive object with a button, set up by `configure`, then
@@ -74,9 +69,11 @@ protected:
     }
 };
 
-}  // namespace
+}  // namespace UITest
 
-TEST_F(Widgets, AMenuButtonDrivesTheManager) {
+using UITest::MenuWidgets;
+
+TEST_F(MenuWidgets, AMenuButtonDrivesTheManager) {
     struct Case {
         const char* what;
         Action action;
@@ -119,9 +116,9 @@ TEST_F(Widgets, AMenuButtonDrivesTheManager) {
     }
 }
 
-TEST_F(Widgets, TheBuiltActionReadsItsMenuWhenItRunsAfterTheStepsBeforeIt) {
+TEST_F(MenuWidgets, TheBuiltActionReadsItsMenuWhenItRunsAfterTheStepsBeforeIt) {
     Visit({A});
-    Log order;
+    CallLog order;
     auto& button = Make<MenuButton>([](MenuButton& b) {
         b.action = Action::Toggle;
         b.menu = B;
@@ -130,7 +127,7 @@ TEST_F(Widgets, TheBuiltActionReadsItsMenuWhenItRunsAfterTheStepsBeforeIt) {
     button.beforeCallback.Add([&] { order.push_back("before again"); });
     button.menu = C;  // after the action was built
     Click(button);
-    EXPECT_EQ(order, (Log{"before:MainMenu", "before again"}));
+    EXPECT_EQ(order, (CallLog{"before:MainMenu", "before again"}));
     Settle();
     EXPECT_EQ(manager->currentMenu, C);
 
@@ -141,7 +138,7 @@ TEST_F(Widgets, TheBuiltActionReadsItsMenuWhenItRunsAfterTheStepsBeforeIt) {
     EXPECT_EQ(manager->currentMenu, A);
 }
 
-TEST_F(Widgets, AConditionalButtonPicksItsTargetAtEachClick) {
+TEST_F(MenuWidgets, AConditionalButtonPicksItsTargetAtEachClick) {
     struct Case {
         Menu original;
         bool condition;
@@ -172,7 +169,7 @@ TEST_F(Widgets, AConditionalButtonPicksItsTargetAtEachClick) {
     }
 }
 
-TEST_F(Widgets, AnExcluderShowsOnlyInOrOutsideItsMenus) {
+TEST_F(MenuWidgets, AnExcluderShowsOnlyInOrOutsideItsMenus) {
     struct Case {
         bool showOnlyInMenuList;
         Menu current;
@@ -199,7 +196,7 @@ TEST_F(Widgets, AnExcluderShowsOnlyInOrOutsideItsMenus) {
     }
 }
 
-TEST_F(Widgets, ADismissButtonClosesItsPopupAndShowsOnlyWhenItMay) {
+TEST_F(MenuWidgets, ADismissButtonClosesItsPopupAndShowsOnlyWhenItMay) {
     manager->ShowPopup(X, std::nullopt, false);
     GameObject& popup = *Loaded(X);
     auto& dismiss = Make<Zelkor::UI::DismissPopupButton>({}, &popup);
@@ -222,7 +219,7 @@ TEST_F(Widgets, ADismissButtonClosesItsPopupAndShowsOnlyWhenItMay) {
     }
     Click(dismiss);
     EXPECT_TRUE(manager->popups.empty());
-    EXPECT_EQ(events, (Log{"hidden:RateUsPopup", "after:RateUsPopup"}));
+    EXPECT_EQ(events, (CallLog{"hidden:RateUsPopup", "after:RateUsPopup"}));
 
     // The dismisser hides its popup the same way when asked.
     manager->ShowPopup(Y, std::nullopt, false);
@@ -234,7 +231,7 @@ TEST_F(Widgets, ADismissButtonClosesItsPopupAndShowsOnlyWhenItMay) {
     EXPECT_TRUE(manager->popups.empty());
 }
 
-TEST_F(Widgets, ADismissButtonNeedsAButton) {
+TEST_F(MenuWidgets, ADismissButtonNeedsAButton) {
     GameObject* object = GameObject::Create("NoButton", Loaded(A) ? Loaded(A) : canvasObject);
     object->AddComponent<Zelkor::UI::DismissPopupButton>();
     std::vector<std::string> failures;
@@ -248,7 +245,7 @@ TEST_F(Widgets, ADismissButtonNeedsAButton) {
               std::string::npos);
 }
 
-TEST_F(Widgets, ACatcherClosesTheTopPopupWhenTappedWhileItMay) {
+TEST_F(MenuWidgets, ACatcherClosesTheTopPopupWhenTappedWhileItMay) {
     for (bool dismissible : {true, false}) {
         SCOPED_TRACE(dismissible);
         manager->HideAllPopups();
@@ -292,7 +289,7 @@ TEST_F(Widgets, ACatcherClosesTheTopPopupWhenTappedWhileItMay) {
     }
 }
 
-TEST_F(Widgets, ACatchersDismissibilityComesFromTheParameters) {
+TEST_F(MenuWidgets, ACatchersDismissibilityComesFromTheParameters) {
     auto& capture =
         GameObject::Create("Catcher", canvasObject)->AddComponent<Zelkor::UI::PopupInputCapture>();
     struct Case {
@@ -310,14 +307,14 @@ TEST_F(Widgets, ACatchersDismissibilityComesFromTheParameters) {
     }
 }
 
-TEST_F(Widgets, AnExitButtonQuits) {
+TEST_F(MenuWidgets, AnExitButtonQuits) {
     auto& exit = Make<Zelkor::UI::ExitButton>();
     EXPECT_FALSE(runtime.quitRequested());
     Click(exit);
     EXPECT_TRUE(runtime.quitRequested());
 }
 
-TEST_F(Widgets, AnExitButtonsClickCanBeReplaced) {
+TEST_F(MenuWidgets, AnExitButtonsClickCanBeReplaced) {
     auto& exit = Make<QuietExit>();
     Click(exit);
     Click(exit);
@@ -325,9 +322,9 @@ TEST_F(Widgets, AnExitButtonsClickCanBeReplaced) {
     EXPECT_FALSE(runtime.quitRequested());
 }
 
-TEST_F(Widgets, APlaceholderPullsInItsPartWithMergedParameters) {
-    Log log;
-    ScreenSpec part = Still();
+TEST_F(MenuWidgets, APlaceholderPullsInItsPartWithMergedParameters) {
+    CallLog log;
+    ScreenContent part = Still();
     part.build = [&log](GameObject& root) {
         root.AddComponent<ScriptRecorder>(log, "part");
         GameObject* off = GameObject::Create("Off", &root);
@@ -345,7 +342,7 @@ TEST_F(Widgets, APlaceholderPullsInItsPartWithMergedParameters) {
     EXPECT_TRUE(coins->activeSelf());
     EXPECT_EQ(holder->childCount(), 1u);
     EXPECT_EQ(LoadedPart("Coins"), nullptr);  // under the placeholder, not the canvas
-    EXPECT_EQ(log, (Log{"part:init"}));
+    EXPECT_EQ(log, (CallLog{"part:init"}));
     EXPECT_EQ(coins->GetComponent<ScriptRecorder>()->last,
               (MenuParameters{{"a", "1"}, {"b", "2"}}));
 

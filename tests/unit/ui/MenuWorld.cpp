@@ -33,24 +33,25 @@ MenuWorld::~MenuWorld() {
     UIManager::SetRunExistsCheck({});
 }
 
-void MenuWorld::Build(Platform::GameObject& root, const ScreenSpec& spec, bool menu) {
+void MenuWorld::Build(Platform::GameObject& root, const ScreenContent& content, bool menu) {
     if (menu) {
         auto& screen = root.AddComponent<ZelkorMenu>();
-        for (const std::string& name : spec.behind) screen.sharedPrefabsBehind.emplace_back(name);
-        for (const std::string& name : spec.above) screen.sharedPrefabsAbove.emplace_back(name);
+        for (const std::string& name : content.behind)
+            screen.sharedPrefabsBehind.emplace_back(name);
+        for (const std::string& name : content.above) screen.sharedPrefabsAbove.emplace_back(name);
     }
-    if (spec.movable) root.AddComponent<TestMovable>();
-    if (spec.build) spec.build(root);
+    if (content.movable) root.AddComponent<TestMovable>();
+    if (content.build) content.build(root);
 }
 
-void MenuWorld::Screen(Menu menu, ScreenSpec spec) {
+void MenuWorld::Screen(Menu menu, ScreenContent content) {
     runtime.RegisterTemplate("Menus/" + NameOf(menu),
-                             [spec](Platform::GameObject& root) { Build(root, spec, true); });
+                             [content](Platform::GameObject& root) { Build(root, content, true); });
 }
 
-void MenuWorld::Part(const std::string& name, ScreenSpec spec) {
-    runtime.RegisterTemplate("Gui/" + name,
-                             [spec](Platform::GameObject& root) { Build(root, spec, false); });
+void MenuWorld::Part(const std::string& name, ScreenContent content) {
+    runtime.RegisterTemplate(
+        "Gui/" + name, [content](Platform::GameObject& root) { Build(root, content, false); });
 }
 
 Platform::GameObject* MenuWorld::Loaded(Menu menu) const {
@@ -79,6 +80,12 @@ TestMovable* MenuWorld::MovableOf(Menu menu) const {
 TestMovable* MenuWorld::MovableOfPart(const std::string& name) const {
     const Platform::GameObject* object = LoadedPart(name);
     return object != nullptr ? object->GetComponent<TestMovable>() : nullptr;
+}
+
+std::string MenuWorld::NamesOf(const std::vector<Menu>& menus) {
+    std::string out;
+    for (Menu menu : menus) out += (out.empty() ? "" : ",") + UITest::NameOf(menu);
+    return out;
 }
 
 void MenuWorld::Frames(int count) {

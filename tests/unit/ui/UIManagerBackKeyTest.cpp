@@ -6,20 +6,14 @@
 #include "MenuWorld.h"
 #include "ui/PopupInputCapture.h"
 
-using namespace UITest;
+namespace UITest {
 
-namespace {
-
-constexpr Menu A = Menu::MainMenu;
-constexpr Menu B = Menu::WeaponsMenu;
-constexpr Menu X = Menu::RateUsPopup;
-
-class BackKey : public MenuWorld {
+class MenuBackKey : public MenuWorld {
 protected:
-    BackKey() {
+    MenuBackKey() {
         Screen(A, Still());
         Screen(B, Still());
-        ScreenSpec popup = Still();
+        ScreenContent popup = Still();
         popup.build = [](Platform::GameObject& root) {
             Platform::GameObject::Create("Backdrop", &root)
                 ->AddComponent<Zelkor::UI::PopupInputCapture>();
@@ -27,16 +21,18 @@ protected:
         Screen(X, popup);
         Screen(Menu::ExitPopup, Still());
     }
-    ~BackKey() override {
+    ~MenuBackKey() override {
         for (Platform::EventToken token : tokens) UIManager::OnBackButton.Remove(token);
     }
 
     std::vector<Platform::EventToken> tokens;
 };
 
-}  // namespace
+}  // namespace UITest
 
-TEST_F(BackKey, ClosesThePopupOrGoesBackOrAsksTheHandlersOrOffersToExit) {
+using UITest::MenuBackKey;
+
+TEST_F(MenuBackKey, ClosesThePopupOrGoesBackOrAsksTheHandlersOrOffersToExit) {
     enum class Popup { None, Dismissible, NotDismissible };
     struct Case {
         const char* what;
@@ -95,7 +91,7 @@ TEST_F(BackKey, ClosesThePopupOrGoesBackOrAsksTheHandlersOrOffersToExit) {
     }
 }
 
-TEST_F(BackKey, IsIgnoredWhileATransitionRunsAndWithoutAPress) {
+TEST_F(MenuBackKey, IsIgnoredWhileATransitionRunsAndWithoutAPress) {
     Screen(Menu::SuitsMenu);  // takes time to move in
     manager->MoveMenuIn(A);
     manager->MoveMenuIn(B);
@@ -117,7 +113,7 @@ TEST_F(BackKey, IsIgnoredWhileATransitionRunsAndWithoutAPress) {
     EXPECT_EQ(manager->currentMenu, B);
 }
 
-TEST_F(BackKey, OpensTheExitPopupOnceAndClosesIt) {
+TEST_F(MenuBackKey, OpensTheExitPopupOnceAndClosesIt) {
     manager->MoveMenuIn(A);
     manager->ShowPopup(X, MenuParameters{{"dismissible", "False"}}, false);
     Settle();

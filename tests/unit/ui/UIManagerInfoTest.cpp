@@ -14,20 +14,18 @@
 #include "support/TempDir.h"
 #include "ui/DismissPopupButton.h"
 
-using namespace UITest;
-using Zelkor::GameStateManager;
-
-namespace {
-
-constexpr Menu Info = Menu::InformationPopup;
-constexpr Menu Other = Menu::GoToShopPopup;
+namespace UITest {
 
 // An information popup: its text arrives in the parameters, and a close button shows
 // only while it may be dismissed.
-class Information : public MenuWorld {
+class MenuInformation : public MenuWorld {
 protected:
-    Information() {
-        ScreenSpec info;
+    using GameStateManager = Zelkor::GameStateManager;
+    static constexpr Menu Info = Menu::InformationPopup;
+    static constexpr Menu Other = Menu::GoToShopPopup;
+
+    MenuInformation() {
+        ScreenContent info;
         info.build = [this](Platform::GameObject& root) {
             root.AddComponent<ScriptRecorder>(log, "info");
             Platform::GameObject* close = Platform::GameObject::Create("Close", &root);
@@ -47,12 +45,14 @@ protected:
         return Loaded(Info)->FindChild("Close")->GetComponent<Platform::Image>()->enabled();
     }
 
-    Log log;
+    CallLog log;
 };
 
-}  // namespace
+}  // namespace UITest
 
-TEST_F(Information, ShowsTheTextAndWhetherItMayBeDismissed) {
+using UITest::MenuInformation;
+
+TEST_F(MenuInformation, ShowsTheTextAndWhetherItMayBeDismissed) {
     struct Case {
         bool dismissible;
         const char* text;
@@ -73,13 +73,13 @@ TEST_F(Information, ShowsTheTextAndWhetherItMayBeDismissed) {
     }
 }
 
-TEST_F(Information, ClosesEitherTheOtherPopupsOrTheInformationAlreadyShown) {
+TEST_F(MenuInformation, ClosesEitherTheOtherPopupsOrTheInformationAlreadyShown) {
     manager->ShowPopup(Other, std::nullopt, false);
     Settle();
     // Not hiding the others: only an information popup would close (none is open, so
     // only its events are raised).
     manager->ShowInfo("one", true, false);
-    EXPECT_EQ(events, (Log{"hidden:InformationPopup", "after:InformationPopup"}));
+    EXPECT_EQ(events, (CallLog{"hidden:InformationPopup", "after:InformationPopup"}));
     EXPECT_EQ(manager->popups, (std::vector<Menu>{Other, Info}));
     Settle();
 
@@ -92,7 +92,7 @@ TEST_F(Information, ClosesEitherTheOtherPopupsOrTheInformationAlreadyShown) {
     Settle();
     EXPECT_TRUE(Shown(Info));
     EXPECT_TRUE(MovableOf(Info)->isOnScreen);
-    EXPECT_EQ(events, (Log{"hidden:InformationPopup", "after:InformationPopup"}));
+    EXPECT_EQ(events, (CallLog{"hidden:InformationPopup", "after:InformationPopup"}));
 
     // Hiding the others closes every popup silently first.
     events.clear();
@@ -105,7 +105,7 @@ TEST_F(Information, ClosesEitherTheOtherPopupsOrTheInformationAlreadyShown) {
     EXPECT_EQ(InfoParameters(), (MenuParameters{{"text", "three"}, {"dismissible", "False"}}));
 }
 
-TEST_F(Information, ReportedErrorsAreShownWhileTheManagerIsEnabled) {
+TEST_F(MenuInformation, ReportedErrorsAreShownWhileTheManagerIsEnabled) {
     Zelkor::Reporting::ErrorReporter::OnError.Raise("ERROR: boom\ntrace");
     EXPECT_EQ(manager->popups, (std::vector<Menu>{Info}));
     EXPECT_EQ(InfoParameters(),
@@ -122,15 +122,17 @@ TEST_F(Information, ReportedErrorsAreShownWhileTheManagerIsEnabled) {
     EXPECT_EQ(manager->popups, (std::vector<Menu>{Info}));
 }
 
-class StateFailure : public Information {
+namespace UITest {
+
+class MenuStateFailure : public MenuInformation {
 protected:
-    StateFailure() {
+    MenuStateFailure() {
         // A folder where the state file should be: it cannot be read, and there is no
         // backup.
         std::filesystem::create_directories(dir / "dat.a");
         GameStateManager::SetDataPaths(dir.Path().string(), dir.Path().string());
     }
-    ~StateFailure() override {
+    ~MenuStateFailure() override {
         GameStateManager::Reset();
         Zelkor::Reporting::BI::Reset();
         Zelkor::GameState::instance.reset();
@@ -139,7 +141,11 @@ protected:
     TestSupport::TempDir dir;
 };
 
-TEST_F(StateFailure, AnUnreadableStateIsShownBeforeTheGameQuits) {
+}  // namespace UITest
+
+using UITest::MenuStateFailure;
+
+TEST_F(MenuStateFailure, AnUnreadableStateIsShownBeforeTheGameQuits) {
     GameStateManager::Load();
     ASSERT_EQ(manager->popups, (std::vector<Menu>{Info}));
     const std::string text = InfoParameters()->at("text");
@@ -151,7 +157,7 @@ TEST_F(StateFailure, AnUnreadableStateIsShownBeforeTheGameQuits) {
     EXPECT_TRUE(runtime.quitRequested());
 }
 
-TEST_F(StateFailure, WithoutTheManagerTheGameQuitsAtOnce) {
+TEST_F(MenuStateFailure, WithoutTheManagerTheGameQuitsAtOnce) {
     Platform::GameObject::DestroyImmediate(managerObject);
     EXPECT_EQ(UIManager::instance, nullptr);
     GameStateManager::Load();

@@ -5,21 +5,19 @@
 
 #include "MenuWorld.h"
 
-using namespace UITest;
-
-namespace {
-
-constexpr Menu M = Menu::MainMenu;
-constexpr Menu T = Menu::WeaponsMenu;
-constexpr Menu P = Menu::RateUsPopup;
-constexpr Menu Other = Menu::GoToShopPopup;
+namespace UITest {
 
 // The interstitial popups' side of the flow: a pending popup is set or cleared in the
 // manager's fields.
-class Interstitial : public MenuWorld {
+class MenuInterstitial : public MenuWorld {
 protected:
-    Interstitial() {
-        ScreenSpec popup;
+    static constexpr Menu M = Menu::MainMenu;
+    static constexpr Menu T = Menu::WeaponsMenu;
+    static constexpr Menu P = Menu::RateUsPopup;
+    static constexpr Menu Other = Menu::GoToShopPopup;
+
+    MenuInterstitial() {
+        ScreenContent popup;
         popup.build = [this](Platform::GameObject& root) {
             root.AddComponent<ScriptRecorder>(log, "P");
         };
@@ -32,12 +30,14 @@ protected:
     }
     std::vector<Menu> History() const { return manager->menuBreadcrumbs; }
 
-    Log log;
+    CallLog log;
 };
 
-}  // namespace
+}  // namespace UITest
 
-TEST_F(Interstitial, APendingPopupComesBetweenTwoMenus) {
+using UITest::MenuInterstitial;
+
+TEST_F(MenuInterstitial, APendingPopupComesBetweenTwoMenus) {
     Screen(M);
     Screen(T);
     manager->MoveMenuIn(M);
@@ -54,7 +54,7 @@ TEST_F(Interstitial, APendingPopupComesBetweenTwoMenus) {
     EXPECT_FALSE(Shown(M));
     EXPECT_EQ(manager->popups, (std::vector<Menu>{P}));
     EXPECT_TRUE(Shown(P));
-    ASSERT_EQ(log, (Log{"P:init"}));
+    ASSERT_EQ(log, (CallLog{"P:init"}));
     EXPECT_EQ(Loaded(P)->GetComponent<ScriptRecorder>()->last, (MenuParameters{{"text", "hello"}}));
     EXPECT_EQ(manager->interstitialPopup, Menu::None);
     EXPECT_EQ(manager->interstitialPopupParameters, std::nullopt);
@@ -71,11 +71,11 @@ TEST_F(Interstitial, APendingPopupComesBetweenTwoMenus) {
     EXPECT_EQ(manager->currentMenu, T);
     EXPECT_TRUE(Shown(T));
     EXPECT_EQ(History(), (std::vector<Menu>{M, T}));
-    EXPECT_EQ(events, (Log{"hidden:RateUsPopup", "after:RateUsPopup"}));
+    EXPECT_EQ(events, (CallLog{"hidden:RateUsPopup", "after:RateUsPopup"}));
     EXPECT_TRUE(manager->IsInputEnabled());
 }
 
-TEST_F(Interstitial, ThePendingPopupClosesTheOthersAndThenItselfLeadsOn) {
+TEST_F(MenuInterstitial, ThePendingPopupClosesTheOthersAndThenItselfLeadsOn) {
     Screen(M, Still());
     Screen(T, Still());
     manager->MoveMenuIn(M);
@@ -98,7 +98,7 @@ TEST_F(Interstitial, ThePendingPopupClosesTheOthersAndThenItselfLeadsOn) {
     EXPECT_EQ(History(), (std::vector<Menu>{M, T}));
 }
 
-TEST_F(Interstitial, APopupCancelledWhileTheMenuMovesOutLetsTheTargetFollowAtOnce) {
+TEST_F(MenuInterstitial, APopupCancelledWhileTheMenuMovesOutLetsTheTargetFollowAtOnce) {
     Screen(M);
     Screen(T);
     manager->MoveMenuIn(M);
@@ -115,7 +115,7 @@ TEST_F(Interstitial, APopupCancelledWhileTheMenuMovesOutLetsTheTargetFollowAtOnc
     EXPECT_TRUE(manager->IsInputEnabled());
 }
 
-TEST_F(Interstitial, APopupReplacedWhileTheMenuMovesOutIsTheOneShown) {
+TEST_F(MenuInterstitial, APopupReplacedWhileTheMenuMovesOutIsTheOneShown) {
     Screen(M);
     Screen(T);
     manager->MoveMenuIn(M);
@@ -127,7 +127,7 @@ TEST_F(Interstitial, APopupReplacedWhileTheMenuMovesOutIsTheOneShown) {
     EXPECT_EQ(manager->popups, (std::vector<Menu>{Other}));
 }
 
-TEST_F(Interstitial, APendingPopupWaitsWhileThereIsNoCurrentMenu) {
+TEST_F(MenuInterstitial, APendingPopupWaitsWhileThereIsNoCurrentMenu) {
     Screen(T, Still());
     SetPending(P, std::nullopt);
     manager->ToggleMenu(T);

@@ -6,26 +6,12 @@
 #include "MenuWorld.h"
 #include "platform/canvas/CanvasGroup.h"
 
-using namespace UITest;
-
-namespace {
-
-constexpr Menu A = Menu::MainMenu;
-constexpr Menu B = Menu::WeaponsMenu;
-constexpr Menu C = Menu::SuitsMenu;
-constexpr Menu D = Menu::LotteryMenu;
-constexpr Menu R = Menu::HomeMenu;
-
-std::string Names(const std::vector<Menu>& menus) {
-    std::string out;
-    for (Menu menu : menus) out += (out.empty() ? "" : ",") + NameOf(menu);
-    return out;
-}
+namespace UITest {
 
 // Screens that show and hide at once (nothing on them moves).
-class Menus : public MenuWorld {
+class MenuHistory : public MenuWorld {
 protected:
-    Menus() {
+    MenuHistory() {
         for (Menu menu : {A, B, C, D, R}) Screen(menu, Still());
         manager->rootMenus = {R};
     }
@@ -36,12 +22,15 @@ protected:
         manager->menuBreadcrumbs = history;
         manager->currentMenu = history.empty() ? Menu::None : history.back();
     }
-    std::string History() const { return Names(manager->menuBreadcrumbs); }
+    std::string History() const { return NamesOf(manager->menuBreadcrumbs); }
 };
 
-}  // namespace
+}  // namespace UITest
 
-TEST_F(Menus, MovingInKeepsTheHistoryOfVisitedMenus) {
+using UITest::MenuHistory;
+using UITest::MenuWorld;
+
+TEST_F(MenuHistory, MovingInKeepsTheHistoryOfVisitedMenus) {
     struct Case {
         std::vector<Menu> visits;
         std::string history;
@@ -61,7 +50,7 @@ TEST_F(Menus, MovingInKeepsTheHistoryOfVisitedMenus) {
         {{A, Menu::InterstitialPopupMenu}, "MainMenu"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(Names(c.visits));
+        SCOPED_TRACE(NamesOf(c.visits));
         Start({});
         for (Menu menu : c.visits) manager->MoveMenuIn(menu);
         EXPECT_EQ(History(), c.history);
@@ -70,7 +59,7 @@ TEST_F(Menus, MovingInKeepsTheHistoryOfVisitedMenus) {
     }
 }
 
-TEST_F(Menus, TogglingChangesTheCurrentMenuAndGoesBackToTheCurrentOne) {
+TEST_F(MenuHistory, TogglingChangesTheCurrentMenuAndGoesBackToTheCurrentOne) {
     struct Case {
         const char* what;
         std::vector<Menu> history;
@@ -118,7 +107,7 @@ TEST_F(Menus, TogglingChangesTheCurrentMenuAndGoesBackToTheCurrentOne) {
     }
 }
 
-TEST_F(Menus, GoingBackSkipsTheListedMenusButKeepsOne) {
+TEST_F(MenuHistory, GoingBackSkipsTheListedMenusButKeepsOne) {
     struct Case {
         std::vector<Menu> history;
         std::vector<Menu> skips;
@@ -138,7 +127,7 @@ TEST_F(Menus, GoingBackSkipsTheListedMenusButKeepsOne) {
         {{}, {}, false, Menu::None, ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(Names(c.history) + " skipping " + Names(c.skips));
+        SCOPED_TRACE(NamesOf(c.history) + " skipping " + NamesOf(c.skips));
         Start(c.history);
         EXPECT_EQ(manager->GoBack(c.skips), c.result);
         Settle();
@@ -147,7 +136,7 @@ TEST_F(Menus, GoingBackSkipsTheListedMenusButKeepsOne) {
     }
 }
 
-TEST_F(Menus, MovingOutTheCurrentMenuLeavesNoneAndForgetsTheHistory) {
+TEST_F(MenuHistory, MovingOutTheCurrentMenuLeavesNoneAndForgetsTheHistory) {
     manager->MoveMenuIn(A);
     manager->MoveMenuIn(B);
     // Not the current menu: the history stays.
@@ -165,7 +154,7 @@ TEST_F(Menus, MovingOutTheCurrentMenuLeavesNoneAndForgetsTheHistory) {
     EXPECT_EQ(Loaded(C), nullptr);
 }
 
-TEST_F(Menus, ShowingTheCurrentMenuMovesTheScenesMenuIn) {
+TEST_F(MenuHistory, ShowingTheCurrentMenuMovesTheScenesMenuIn) {
     manager->ShowCurrentMenu();
     EXPECT_EQ(History(), "");
     EXPECT_EQ(Loaded(A), nullptr);
@@ -176,7 +165,7 @@ TEST_F(Menus, ShowingTheCurrentMenuMovesTheScenesMenuIn) {
     EXPECT_EQ(History(), "WeaponsMenu");
 }
 
-TEST_F(Menus, AMenuWithoutATemplateChangesTheStateAndEndsItsTransitionAtOnce) {
+TEST_F(MenuHistory, AMenuWithoutATemplateChangesTheStateAndEndsItsTransitionAtOnce) {
     manager->MoveMenuIn(A);
     manager->ToggleMenu(Menu::PauseMenu);  // no template
     EXPECT_EQ(manager->currentMenu, Menu::PauseMenu);
@@ -190,7 +179,7 @@ TEST_F(Menus, AMenuWithoutATemplateChangesTheStateAndEndsItsTransitionAtOnce) {
     EXPECT_TRUE(manager->IsInputEnabled());
 }
 
-TEST_F(Menus, TheStageIsShownPerMenu) {
+TEST_F(MenuHistory, TheStageIsShownPerMenu) {
     struct Case {
         bool inShowGameMenus;
         bool disableWhenStarted;
@@ -243,7 +232,7 @@ TEST_F(MenuWorld, ToggledMenusMoveOutThenInWithInputLockedMeanwhile) {
     Settle();
     EXPECT_TRUE(manager->IsInputEnabled());
     EXPECT_TRUE(MovableOf(B)->isOnScreen);
-    EXPECT_EQ(Names(manager->menuBreadcrumbs), "MainMenu,WeaponsMenu");
+    EXPECT_EQ(NamesOf(manager->menuBreadcrumbs), "MainMenu,WeaponsMenu");
 }
 
 TEST_F(MenuWorld, TheScenesDurationsAreUsed) {

@@ -6,40 +6,33 @@
 #include "MenuWorld.h"
 #include "ui/PopupInputCapture.h"
 
-using namespace UITest;
-using Zelkor::UI::PopupInputCapture;
+namespace UITest {
 
-namespace {
-
-constexpr Menu A = Menu::MainMenu;
-constexpr Menu X = Menu::RateUsPopup;
-constexpr Menu Y = Menu::GoToShopPopup;
-constexpr Menu Z = Menu::DoubleGemsPopup;
-
-// A popup screen with a full-screen click catcher as its first child.
-ScreenSpec WithCapture(bool movable = true) {
-    ScreenSpec spec;
-    spec.movable = movable;
-    spec.build = [](Platform::GameObject& root) {
-        Platform::GameObject::Create("Backdrop", &root)->AddComponent<PopupInputCapture>();
-    };
-    return spec;
-}
-
-const MenuParameters kNotDismissible{{"dismissible", "False"}};
-
-class Popups : public MenuWorld {
+class MenuPopups : public MenuWorld {
 protected:
-    Popups() {
+    // A popup screen with a full-screen click catcher as its first child.
+    static ScreenContent WithCapture() {
+        ScreenContent content;
+        content.build = [](Platform::GameObject& root) {
+            Platform::GameObject::Create("Backdrop", &root)
+                ->AddComponent<Zelkor::UI::PopupInputCapture>();
+        };
+        return content;
+    }
+    static MenuParameters NotDismissible() { return {{"dismissible", "False"}}; }
+
+    MenuPopups() {
         Screen(A, Still());
         manager->MoveMenuIn(A);
     }
     std::size_t SiblingIndex(Menu menu) const { return Loaded(menu)->GetSiblingIndex(); }
 };
 
-}  // namespace
+}  // namespace UITest
 
-TEST_F(Popups, APopupOpensOnTopOnceAndMayCloseTheOthersSilently) {
+using UITest::MenuPopups;
+
+TEST_F(MenuPopups, APopupOpensOnTopOnceAndMayCloseTheOthersSilently) {
     for (Menu popup : {X, Y, Z}) Screen(popup);
     EXPECT_FALSE(manager->IsAnyPopupShown());
     manager->ShowPopup(X, std::nullopt, false);
@@ -68,7 +61,7 @@ TEST_F(Popups, APopupOpensOnTopOnceAndMayCloseTheOthersSilently) {
     EXPECT_TRUE(manager->IsInputEnabled());
 }
 
-TEST_F(Popups, HidingAPopupRaisesItsEventsAroundItsMoveOut) {
+TEST_F(MenuPopups, HidingAPopupRaisesItsEventsAroundItsMoveOut) {
     struct Case {
         const char* what;
         bool movable;
@@ -87,9 +80,9 @@ TEST_F(Popups, HidingAPopupRaisesItsEventsAroundItsMoveOut) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (Platform::GameObject* old = Loaded(X)) Platform::GameObject::DestroyImmediate(old);
-        ScreenSpec spec;
-        spec.movable = c.movable;
-        Screen(X, spec);
+        ScreenContent content;
+        content.movable = c.movable;
+        Screen(X, content);
         if (c.open) {
             manager->ShowPopup(X, std::nullopt, false);
             Settle();
@@ -114,9 +107,9 @@ TEST_F(Popups, HidingAPopupRaisesItsEventsAroundItsMoveOut) {
     }
 }
 
-TEST_F(Popups, AGonePopupLeavesTheTopPopupRedrawn) {
-    Log log;
-    ScreenSpec drawn;
+TEST_F(MenuPopups, AGonePopupLeavesTheTopPopupRedrawn) {
+    CallLog log;
+    ScreenContent drawn;
     drawn.build = [&log](Platform::GameObject& root) {
         root.AddComponent<ScriptRecorder>(log, "X");
         root.AddComponent<DrawableRecorder>(log, "X");
@@ -126,26 +119,26 @@ TEST_F(Popups, AGonePopupLeavesTheTopPopupRedrawn) {
     manager->ShowPopup(X, MenuParameters{{"k", "v"}}, false);
     manager->ShowPopup(Y, std::nullopt, false);
     Settle();
-    EXPECT_EQ(log, (Log{"X:init", "X:ask", "X:draw"}));
+    EXPECT_EQ(log, (CallLog{"X:init", "X:ask", "X:draw"}));
 
     log.clear();
     manager->HidePopup(Y, false);
     EXPECT_TRUE(log.empty());
     Settle();
-    EXPECT_EQ(log, (Log{"X:init", "X:ask", "X:draw"}));
+    EXPECT_EQ(log, (CallLog{"X:init", "X:ask", "X:draw"}));
     EXPECT_EQ(Loaded(X)->GetComponent<ScriptRecorder>()->last, std::nullopt);
 
     // RefreshTopPopup does the same on request; with no popup it does nothing.
     log.clear();
     manager->RefreshTopPopup();
-    EXPECT_EQ(log, (Log{"X:init", "X:ask", "X:draw"}));
+    EXPECT_EQ(log, (CallLog{"X:init", "X:ask", "X:draw"}));
     manager->HideAllPopups();
     log.clear();
     manager->RefreshTopPopup();
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(Popups, ClosingAllPopupsRaisesNoEventsAndLeavesInputLocked) {
+TEST_F(MenuPopups, ClosingAllPopupsRaisesNoEventsAndLeavesInputLocked) {
     for (Menu popup : {X, Y}) Screen(popup);
     manager->ShowPopup(X, std::nullopt, false);
     manager->ShowPopup(Y, std::nullopt, false);
@@ -163,7 +156,7 @@ TEST_F(Popups, ClosingAllPopupsRaisesNoEventsAndLeavesInputLocked) {
     EXPECT_TRUE(manager->IsInputEnabled());
 }
 
-TEST_F(Popups, TheTopPopupClosesUnlessTheFirstCatcherSaysItMayNot) {
+TEST_F(MenuPopups, TheTopPopupClosesUnlessTheFirstCatcherSaysItMayNot) {
     struct Case {
         const char* what;
         bool xHasCapture;
@@ -186,12 +179,12 @@ TEST_F(Popups, TheTopPopupClosesUnlessTheFirstCatcherSaysItMayNot) {
             if (Platform::GameObject* old = Loaded(popup))
                 Platform::GameObject::DestroyImmediate(old);
         }
-        Screen(X, c.xHasCapture ? WithCapture() : ScreenSpec{});
-        Screen(Y, c.yHasCapture ? WithCapture() : ScreenSpec{});
+        Screen(X, c.xHasCapture ? WithCapture() : ScreenContent{});
+        Screen(Y, c.yHasCapture ? WithCapture() : ScreenContent{});
         manager->popups.clear();
-        manager->ShowPopup(X, c.xDismissible ? std::nullopt : std::optional(kNotDismissible),
+        manager->ShowPopup(X, c.xDismissible ? std::nullopt : std::optional(NotDismissible()),
                            false);
-        manager->ShowPopup(Y, c.yDismissible ? std::nullopt : std::optional(kNotDismissible),
+        manager->ShowPopup(Y, c.yDismissible ? std::nullopt : std::optional(NotDismissible()),
                            false);
         Settle();
         EXPECT_EQ(manager->HideLastPopup(), c.closes);
@@ -204,7 +197,7 @@ TEST_F(Popups, TheTopPopupClosesUnlessTheFirstCatcherSaysItMayNot) {
     EXPECT_FALSE(manager->HideLastPopup());
 }
 
-TEST_F(Popups, OpenPopupsStayInFrontOfAMenuMovedIn) {
+TEST_F(MenuPopups, OpenPopupsStayInFrontOfAMenuMovedIn) {
     Screen(Menu::WeaponsMenu, Still());
     for (Menu popup : {X, Y}) Screen(popup);
     manager->ShowPopup(X, std::nullopt, false);

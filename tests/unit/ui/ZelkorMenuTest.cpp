@@ -9,26 +9,24 @@
 #include "MenuWorld.h"
 #include "platform/core/Exceptions.h"
 
-using namespace UITest;
+namespace UITest {
 
-namespace {
-
-using Platform::GameObject;
-
-GameObject* Child(const std::string& name, GameObject* parent, bool active = true) {
-    GameObject* child = GameObject::Create(name, parent);
-    child->SetActive(active);
-    return child;
-}
-
-class Screens : public MenuWorld {
+class MenuScreens : public MenuWorld {
 protected:
-    Log log;
+    static GameObject* Child(const std::string& name, GameObject* parent, bool active = true) {
+        GameObject* child = GameObject::Create(name, parent);
+        child->SetActive(active);
+        return child;
+    }
+
+    CallLog log;
 };
 
-}  // namespace
+}  // namespace UITest
 
-TEST_F(Screens, DrawingHandsTheParametersToActiveScriptsThenDrawsTheDrawables) {
+using UITest::MenuScreens;
+
+TEST_F(MenuScreens, DrawingHandsTheParametersToActiveScriptsThenDrawsTheDrawables) {
     GameObject* root = Child("Root", canvasObject, false);
     root->AddComponent<ScriptRecorder>(log, "root");
     root->AddComponent<DrawableRecorder>(log, "root");
@@ -47,9 +45,9 @@ TEST_F(Screens, DrawingHandsTheParametersToActiveScriptsThenDrawsTheDrawables) {
     const MenuParameters parameters{{"k", "v"}};
     ZelkorMenu::DrawObject(*root, parameters);
 
-    EXPECT_EQ(log, (Log{"root:init", "first:init", "deep:init",  // active ones, depth-first
-                        "deep:ask", "deep:draw", "hidden:ask", "hidden:draw", "leaf:ask",
-                        "root:ask", "root:draw"}));  // the root last
+    EXPECT_EQ(log, (CallLog{"root:init", "first:init", "deep:init",  // active ones, depth-first
+                            "deep:ask", "deep:draw", "hidden:ask", "hidden:draw", "leaf:ask",
+                            "root:ask", "root:draw"}));  // the root last
     EXPECT_EQ(deep->GetComponent<ScriptRecorder>()->last, parameters);
     EXPECT_EQ(hidden->GetComponent<ScriptRecorder>()->inits, 0);
     EXPECT_TRUE(root->activeSelf());
@@ -65,11 +63,11 @@ TEST_F(Screens, DrawingHandsTheParametersToActiveScriptsThenDrawsTheDrawables) {
     EXPECT_EQ(hidden->GetComponent<ScriptRecorder>()->inits, 1);
 }
 
-TEST_F(Screens, AnObjectIsDrawnOnlyWhenEveryDrawableOnItAgrees) {
+TEST_F(MenuScreens, AnObjectIsDrawnOnlyWhenEveryDrawableOnItAgrees) {
     struct Case {
         std::vector<bool> answers;
         bool shown;
-        Log calls;
+        CallLog calls;
     };
     const std::vector<Case> cases = {
         {{true, true}, true, {"0:ask", "1:ask", "0:draw", "1:draw"}},
@@ -94,7 +92,7 @@ TEST_F(Screens, AnObjectIsDrawnOnlyWhenEveryDrawableOnItAgrees) {
     EXPECT_TRUE(bare->activeSelf());
 }
 
-TEST_F(Screens, OneDrawRefreshesAtMostFifteenDrawableObjects) {
+TEST_F(MenuScreens, OneDrawRefreshesAtMostFifteenDrawableObjects) {
     struct Case {
         int children;
         bool rootDrawable;
@@ -134,7 +132,7 @@ TEST_F(Screens, OneDrawRefreshesAtMostFifteenDrawableObjects) {
     }
 }
 
-TEST_F(Screens, ADrawableThatDrawsAnotherObjectLeavesTheFirstDrawWhole) {
+TEST_F(MenuScreens, ADrawableThatDrawsAnotherObjectLeavesTheFirstDrawWhole) {
     GameObject* other = Child("Other", canvasObject);
     for (int i = 0; i < 3; ++i) {
         Child("O" + std::to_string(i), other)->AddComponent<DrawableRecorder>(log, "o");
@@ -150,19 +148,19 @@ TEST_F(Screens, ADrawableThatDrawsAnotherObjectLeavesTheFirstDrawWhole) {
     killer.onDraw = [doomed] { GameObject::DestroyImmediate(doomed); };
 
     ZelkorMenu::DrawObject(*root, std::nullopt);
-    EXPECT_EQ(log, (Log{"a:ask", "a:draw", "o:ask", "o:draw", "o:ask", "o:draw", "o:ask", "o:draw",
-                        "b:ask", "k:ask", "b:draw", "k:draw"}));
+    EXPECT_EQ(log, (CallLog{"a:ask", "a:draw", "o:ask", "o:draw", "o:ask", "o:draw", "o:ask",
+                            "o:draw", "b:ask", "k:ask", "b:draw", "k:draw"}));
 }
 
-TEST_F(Screens, SharedPartsTakeTheirOwnParametersWithTheMenusWrittenOver) {
-    Log partLog;
-    ScreenSpec header;
+TEST_F(MenuScreens, SharedPartsTakeTheirOwnParametersWithTheMenusWrittenOver) {
+    CallLog partLog;
+    ScreenContent header;
     header.build = [&partLog](GameObject& root) {
         root.AddComponent<ScriptRecorder>(partLog, "header");
     };
     Part("Header", header);
     Part("Footer");
-    ScreenSpec menu;
+    ScreenContent menu;
     menu.build = [this](GameObject& root) {
         auto& screen = *root.GetComponent<ZelkorMenu>();
         screen.sharedPrefabsBehind = {ZelkorMenu::CommonPrefab(
@@ -203,14 +201,14 @@ TEST_F(Screens, SharedPartsTakeTheirOwnParametersWithTheMenusWrittenOver) {
     EXPECT_EQ(headers, 1);
 }
 
-TEST_F(Screens, ASharedPartOfTwoConsecutiveMenusStaysWhereItIs) {
+TEST_F(MenuScreens, ASharedPartOfTwoConsecutiveMenusStaysWhereItIs) {
     Part("Header");
     Part("Badge");
     Part("Footer");
-    ScreenSpec first;
+    ScreenContent first;
     first.behind = {"Header", "Badge"};
     Screen(Menu::MainMenu, first);
-    ScreenSpec second;
+    ScreenContent second;
     second.behind = {"Header"};
     second.above = {"Footer"};
     Screen(Menu::WeaponsMenu, second);
@@ -241,9 +239,9 @@ TEST_F(Screens, ASharedPartOfTwoConsecutiveMenusStaysWhereItIs) {
     EXPECT_TRUE(Shown(Menu::WeaponsMenu));
 }
 
-TEST_F(Screens, MovesReachEveryActiveMovableAndOnlyTheRootsAreToldToHide) {
+TEST_F(MenuScreens, MovesReachEveryActiveMovableAndOnlyTheRootsAreToldToHide) {
     Part("Header");
-    ScreenSpec menu;
+    ScreenContent menu;
     menu.behind = {"Header"};
     menu.build = [](GameObject& root) {
         GameObject* panel = GameObject::Create("Panel", &root);
@@ -274,9 +272,9 @@ TEST_F(Screens, MovesReachEveryActiveMovableAndOnlyTheRootsAreToldToHide) {
     EXPECT_FALSE(PartShown("Header"));
 }
 
-TEST_F(Screens, AScreenWithNothingMovingShowsAndHidesAtOnce) {
+TEST_F(MenuScreens, AScreenWithNothingMovingShowsAndHidesAtOnce) {
     Part("Header", Still());
-    ScreenSpec menu = Still();
+    ScreenContent menu = Still();
     menu.behind = {"Header"};
     Screen(Menu::MainMenu, menu);
     ZelkorMenu& screen = *manager->GetMenu(Menu::MainMenu, true);
@@ -288,10 +286,10 @@ TEST_F(Screens, AScreenWithNothingMovingShowsAndHidesAtOnce) {
     EXPECT_FALSE(PartShown("Header"));  // no movable: deactivated
 }
 
-TEST_F(Screens, HidingFrontingAndDestroyingCoverTheSharedParts) {
+TEST_F(MenuScreens, HidingFrontingAndDestroyingCoverTheSharedParts) {
     Part("Header");
     Part("Plain", Still());
-    ScreenSpec menu;
+    ScreenContent menu;
     menu.behind = {"Header"};
     menu.above = {"Plain", "Never"};  // "Never" has no template
     Screen(Menu::MainMenu, menu);
@@ -324,7 +322,7 @@ TEST_F(Screens, HidingFrontingAndDestroyingCoverTheSharedParts) {
     EXPECT_EQ(manager->GetMenu(Menu::MainMenu, false), nullptr);
 }
 
-TEST_F(Screens, TheManagersDelayedHideWaitsTheMoveOutTime) {
+TEST_F(MenuScreens, TheManagersDelayedHideWaitsTheMoveOutTime) {
     Screen(Menu::MainMenu, Still());
     manager->MoveMenuIn(Menu::MainMenu);
     manager->StartCoroutine(manager->DelayHideMenu(Menu::MainMenu));
@@ -338,7 +336,7 @@ TEST_F(Screens, TheManagersDelayedHideWaitsTheMoveOutTime) {
     EXPECT_EQ(Loaded(Menu::PauseMenu), nullptr);
 }
 
-TEST_F(Screens, AWidgetKnowsItsMenuByTheScreensName) {
+TEST_F(MenuScreens, AWidgetKnowsItsMenuByTheScreensName) {
     Screen(Menu::SaveMePopup, Still());
     GameObject& popup = manager->GetMenu(Menu::SaveMePopup, true)->gameObject();
     GameObject* button = GameObject::Create("Button", GameObject::Create("Row", &popup));
