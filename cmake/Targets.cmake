@@ -10,6 +10,12 @@ target_compile_options(mirkzal_options INTERFACE -Wall -Wextra -Werror)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   target_compile_options(mirkzal_options INTERFACE -Wno-restrict -Wno-maybe-uninitialized)
 endif()
+# In a unity build GCC sees each source as an included header and warns about classes
+# whose bases or fields come from that source's anonymous namespace (-Wsubobject-linkage,
+# test fixtures for one); with one source per unit there is nothing to warn about.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(mirkzal_options INTERFACE -Wno-subobject-linkage)
+endif()
 target_include_directories(mirkzal_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 if(MIRKZAL_SANITIZE)
   target_compile_options(mirkzal_options INTERFACE
