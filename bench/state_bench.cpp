@@ -20,8 +20,10 @@ std::shared_ptr<GameState> PlayedRecord() {
     record->Games = 1300;
     record->Coins = 98765;
     record->Highscore = 45210;
-    for (int i = 0; i < 7; ++i) record->_OwnedWeapons.push_back("com.zelkor.mirkzal.weapon" + std::to_string(i));
-    for (int i = 0; i < 5; ++i) record->_OwnedSuits.push_back("com.zelkor.mirkzal.suit" + std::to_string(i));
+    for (int i = 0; i < 7; ++i)
+        record->_OwnedWeapons.push_back("com.zelkor.mirkzal.weapon" + std::to_string(i));
+    for (int i = 0; i < 5; ++i)
+        record->_OwnedSuits.push_back("com.zelkor.mirkzal.suit" + std::to_string(i));
     record->FakeChallengers = std::vector<std::uint32_t>{120, 450, 900, 1800, 2600, 3900};
     record->SavedJsonConfig = std::string(2000, 'x');
     return record;

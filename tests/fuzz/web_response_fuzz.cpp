@@ -14,8 +14,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Zelkor::ZelkorExtensions::IsResponseCodeOK(text);
     Platform::HttpResponse response;
     switch (data[0] % 3) {
-        case 0: response.headers["STATUS"] = text; break;
-        case 1: response.body = text; break;
+        case 0:
+            response.headers["STATUS"] = text;
+            break;
+        case 1:
+            response.body = text;
+            break;
         default: {
             std::size_t half = text.size() / 2;
             response.headers["status"] = text.substr(0, half);

@@ -26,7 +26,9 @@ void DemoCar::SetDriving(bool driving) {
     }
 }
 
-float DemoCar::distance() const { return transform().position().x - startX_; }
+float DemoCar::distance() const {
+    return transform().position().x - startX_;
+}
 
 void DemoCar::FixedUpdate() {
     if (follower == nullptr) return;

@@ -11,7 +11,8 @@ namespace Content {
 void DemoHud::Update() {
     if (car == nullptr) return;
     if (distance != nullptr) {
-        distance->SetText("Distance " + std::to_string(static_cast<int>(std::floor(car->distance()))) + " m");
+        distance->SetText("Distance " +
+                          std::to_string(static_cast<int>(std::floor(car->distance()))) + " m");
     }
     if (caption != nullptr) caption->SetText(car->driving() ? "Brake" : "Drive");
 }

@@ -7,7 +7,9 @@ namespace Content {
 
 using namespace Platform;
 
-void DemoMover::Start() { StartCoroutine(TurnAround()); }
+void DemoMover::Start() {
+    StartCoroutine(TurnAround());
+}
 
 void DemoMover::Update() {
     transform().Translate({direction_ * speed * static_cast<float>(Time::deltaTime()), 0, 0});

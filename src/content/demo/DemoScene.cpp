@@ -70,9 +70,11 @@ DemoCar& BuildWorld() {
     GameObject* ground = StaticBox("Ground", {90, -1}, {220, 2}, kSoil);
     GameObject* grass = GameObject::Create("Grass", ground);
     grass->transform().SetLocalPosition({0, 0.95f, 0});
-    grass->AddComponent<SpriteRenderer>().SetShape(Shape().Add(Shape::Box({0, 0}, {220, 0.3f}, kGrass)));
+    grass->AddComponent<SpriteRenderer>().SetShape(
+        Shape().Add(Shape::Box({0, 0}, {220, 0.3f}, kGrass)));
     for (int i = 0; i < 30; ++i) {
-        StaticBox("Bump", {6.0f + 7.0f * static_cast<float>(i), 0.15f}, {1.2f, 0.3f}, Color::Hex(0xc9a66b));
+        StaticBox("Bump", {6.0f + 7.0f * static_cast<float>(i), 0.15f}, {1.2f, 0.3f},
+                  Color::Hex(0xc9a66b));
     }
 
     GameObject* chassis = GameObject::Create("Car");
@@ -96,7 +98,8 @@ DemoCar& BuildWorld() {
     runner->transform().SetPosition({-3, 0, 0});
     runner->transform().SetLocalScale({0.8f, 0.8f, 1});
     auto& skeleton = runner->AddComponent<SkeletonAnimation>();
-    skeleton.SetSkeletonData(SkeletonLoader::FromText(Assets::Read(DemoScene::kSkeletonAsset), "sample"), "blue");
+    skeleton.SetSkeletonData(
+        SkeletonLoader::FromText(Assets::Read(DemoScene::kSkeletonAsset), "sample"), "blue");
     skeleton.state().SetAnimation(0, "run", true);
     skeleton.SetSortingOrder(3);
     runner->AddComponent<DemoRunner>().car = chassis;
@@ -113,12 +116,15 @@ DemoCar& BuildWorld() {
     GameObject* sun = GameObject::Create("Sun", cameraObject);
     sun->transform().SetLocalPosition({-6, 2.5f, 10});
     sun->AddComponent<SpriteRenderer>().SetShape(
-        Shape().Add(Shape::Circle({0, 0}, 0.9f, Color::Hex(0xffd23f))).Add(Shape::Circle({0, 0}, 0.6f, Color::Hex(0xffe98a))));
+        Shape()
+            .Add(Shape::Circle({0, 0}, 0.9f, Color::Hex(0xffd23f)))
+            .Add(Shape::Circle({0, 0}, 0.6f, Color::Hex(0xffe98a))));
     sun->AddComponent<DemoMover>().speed = 1.0f;
     return car;
 }
 
-GameObject* UiObject(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+GameObject* UiObject(const char* name, GameObject* parent, Vector2 anchor, Vector2 position,
+                     Vector2 size) {
     GameObject* object = GameObject::Create(name, parent);
     RectTransform& rect = RectTransform::Of(*object);
     rect.SetAnchorMin(anchor);
@@ -142,7 +148,8 @@ void BuildCanvas(DemoCar& car) {
 
     GameObject* buttonObject = UiObject("Brake Button", canvasObject, {1, 0}, {-24, 24}, {180, 64});
     auto& background = buttonObject->AddComponent<Image>();
-    background.SetSprite(Sprite::FromShape(Shape().Add(Shape::Box({0, 0}, {180, 64}, Color::Hex(0x1d3557), 16))));
+    background.SetSprite(
+        Sprite::FromShape(Shape().Add(Shape::Box({0, 0}, {180, 64}, Color::Hex(0x1d3557), 16))));
     auto& button = buttonObject->AddComponent<Button>();
     button.SetTargetGraphic(&background);
     GameObject* caption = UiObject("Caption", buttonObject, {0.5f, 0.5f}, {0, 0}, {180, 64});

@@ -6,7 +6,9 @@ namespace Content {
 
 using namespace Platform;
 
-void DemoSpark::Start() { StartCoroutine(FadeOut()); }
+void DemoSpark::Start() {
+    StartCoroutine(FadeOut());
+}
 
 Routine DemoSpark::FadeOut() {
     co_await WaitForRealSeconds{life};

@@ -321,7 +321,9 @@ HttpClient::HttpClient(const std::string& version) : impl_(std::make_unique<Impl
     impl_->userAgent = "Mirk-Zal/" + version;
 }
 
-void HttpClient::SetVersion(const std::string& version) { impl_->userAgent = "Mirk-Zal/" + version; }
+void HttpClient::SetVersion(const std::string& version) {
+    impl_->userAgent = "Mirk-Zal/" + version;
+}
 
 HttpClient::~HttpClient() {
     for (auto& [id, transfer] : impl_->running) impl_->Release(*transfer);

@@ -24,7 +24,8 @@ bool IsSafe(const std::string& path) {
     std::size_t start = 0;
     while (start <= path.size()) {
         std::size_t slash = path.find('/', start);
-        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        std::string part =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         if (part.empty() || part == "." || part == "..") return false;
         if (slash == std::string::npos) break;
         start = slash + 1;
@@ -41,7 +42,9 @@ void Assets::SetFolder(const std::filesystem::path& folder) {
     FolderRef() = folder;
 }
 
-const std::filesystem::path& Assets::Folder() { return FolderRef(); }
+const std::filesystem::path& Assets::Folder() {
+    return FolderRef();
+}
 
 std::optional<std::string> Assets::Find(const std::string& path) {
     if (!IsSafe(path)) return std::nullopt;
@@ -62,10 +65,12 @@ std::optional<std::string> Assets::Find(const std::string& path) {
 }
 
 std::string Assets::Read(const std::string& path) {
-    if (!IsSafe(path)) throw IOException("asset path \"" + path + "\" is not a plain relative path");
+    if (!IsSafe(path))
+        throw IOException("asset path \"" + path + "\" is not a plain relative path");
     std::optional<std::string> bytes = Find(path);
     if (!bytes) {
-        std::string where = FolderRef().empty() ? "the built-in assets" : "\"" + FolderRef().string() + "\"";
+        std::string where =
+            FolderRef().empty() ? "the built-in assets" : "\"" + FolderRef().string() + "\"";
         throw IOException("asset \"" + path + "\" is not in " + where);
     }
     return *bytes;
@@ -73,7 +78,8 @@ std::string Assets::Read(const std::string& path) {
 
 std::vector<std::string> Assets::BuiltInPaths() {
     std::vector<std::string> paths;
-    for (std::size_t i = 0; i < kEmbeddedAssetCount; ++i) paths.emplace_back(kEmbeddedAssets[i].path);
+    for (std::size_t i = 0; i < kEmbeddedAssetCount; ++i)
+        paths.emplace_back(kEmbeddedAssets[i].path);
     return paths;
 }
 

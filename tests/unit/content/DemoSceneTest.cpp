@@ -57,7 +57,7 @@ TEST(DemoScene, SunTurnsOnGameTimeAndStopsWhilePaused) {
     demo.runtime.input().Queue(Key::Escape);
     demo.Frames(90);
     EXPECT_EQ(Time::timeScale(), 1.0);
-    EXPECT_EQ(sun->turns, 1);  // turned after one game second in all
+    EXPECT_EQ(sun->turns, 1);                               // turned after one game second in all
     EXPECT_LT(sun->transform().localPosition().x, paused);  // ~0.5 s on, then ~1 s back
 }
 
@@ -112,6 +112,6 @@ TEST(DemoScene, SkeletonRunsAndEverythingDraws) {
     std::size_t worldTexts = list.texts.size();
     Canvas::BuildDrawList(list);
     EXPECT_GT(list.vertices.size(), 100u);
-    EXPECT_EQ(worldTexts, 1u);  // the title
+    EXPECT_EQ(worldTexts, 1u);         // the title
     EXPECT_EQ(list.texts.size(), 3u);  // plus distance and the button's caption
 }

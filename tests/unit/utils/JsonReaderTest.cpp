@@ -96,7 +96,8 @@ TEST(JsonReader, TextThatIsNotWellFormedGivesNoValue) {
     }
     EXPECT_FALSE(JsonReader::Read(std::nullopt).has_value());
     // A NUL byte is not JSON anywhere, not even as what looks like the end of the text.
-    for (std::string json : {std::string("[1]\0x", 5), std::string("[1]\0", 4), std::string("\"a\0b\"", 5)}) {
+    for (std::string json :
+         {std::string("[1]\0x", 5), std::string("[1]\0", 4), std::string("\"a\0b\"", 5)}) {
         EXPECT_FALSE(JsonReader::Read(json).has_value()) << json.size();
     }
 }

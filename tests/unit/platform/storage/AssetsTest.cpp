@@ -19,7 +19,8 @@ TEST(Assets, BuiltInCopyHoldsTheAssetsFolder) {
     BuiltIn restore;
     std::vector<std::string> paths = Assets::BuiltInPaths();
     ASSERT_FALSE(paths.empty());
-    std::ifstream file(std::string(MIRKZAL_SOURCE_DIR) + "/assets/" + paths.front(), std::ios::binary);
+    std::ifstream file(std::string(MIRKZAL_SOURCE_DIR) + "/assets/" + paths.front(),
+                       std::ios::binary);
     std::string onDisk((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_EQ(Assets::Read(paths.front()), onDisk);
     for (const std::string& p : paths) EXPECT_EQ(p.find(".md"), std::string::npos) << p;
