@@ -320,7 +320,10 @@ TEST(SdlFrontEnd, PicturesAndTextsAreUploadedAgainWhenTheyChangeAndFreedWhenGone
     });
     recorder.onFrame = [&](InputRecorder&) {
         long long frame = Time::frameCount();
-        if (frame == 3) {
+        // Frame 1 uploads the red picture; the screenshot is never of frame 1 (it is the
+        // first frame starting at 0.1 s or later), so however slow the machine, it shows
+        // the pixels changed in frame 2.
+        if (frame == 2) {
             std::vector<std::uint8_t> green(4 * 4 * 4, 0);
             for (std::size_t i = 0; i < green.size(); i += 4) green[i + 1] = green[i + 3] = 255;
             picture->SetPixels(green);
