@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "support/ProgramRun.h"
+#include "support/ScopedTimeZone.h"
 #include "support/TempDir.h"
 
 using TestSupport::ProgramResult;
@@ -19,26 +20,6 @@ namespace {
 std::string StateTool() {
     return (std::filesystem::path(MIRKZAL_EXE).parent_path() / "mirkzal-state").string();
 }
-
-// Local days are counted in UTC here, so the moments below are plain arithmetic.
-struct UtcZone {
-    std::string previous;
-    bool had = false;
-    UtcZone() {
-        if (const char* tz = std::getenv("TZ")) {
-            previous = tz;
-            had = true;
-        }
-        setenv("TZ", "UTC", 1);
-    }
-    ~UtcZone() {
-        if (had) {
-            setenv("TZ", previous.c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-    }
-};
 
 ProgramResult Launch(const std::string& data, std::vector<std::string> extra = {}) {
     std::vector<std::string> args{"--headless", "--frames", "10", "--data-dir", data};
@@ -91,7 +72,8 @@ TEST(StateLaunch, FirstLaunchWritesANewPlayerAndTheNextCountsAVisit) {
 }
 
 TEST(StateLaunch, ConsecutiveDailyVisitsFollowTheLocalDays) {
-    UtcZone zone;
+    // Local days are counted in UTC here, so the moments below are plain arithmetic.
+    TestSupport::ScopedTimeZone zone("UTC");
     TempDir dir;
     std::string data = (dir / "data").string();
     const long long noon = 1766491200;  // 2025-12-23 12:00 UTC

@@ -18,21 +18,6 @@ namespace StateManagerTest {
 using Zelkor::GameState;
 using Zelkor::GameStateManager;
 
-ScopedTimeZone::ScopedTimeZone(const std::string& zone) {
-    if (const char* current = std::getenv("TZ")) previous_ = current;
-    ::setenv("TZ", zone.c_str(), 1);
-    ::tzset();
-}
-
-ScopedTimeZone::~ScopedTimeZone() {
-    if (previous_) {
-        ::setenv("TZ", previous_->c_str(), 1);
-    } else {
-        ::unsetenv("TZ");
-    }
-    ::tzset();
-}
-
 void ManagerTest::SetUp() {
     zone_.emplace("UTC0");
     NewProcess();

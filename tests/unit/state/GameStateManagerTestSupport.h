@@ -10,22 +10,13 @@
 
 #include "platform/scene/Runtime.h"
 #include "state/GameState.h"
+#include "support/ScopedTimeZone.h"
 #include "support/TempDir.h"
 #include "utils/JsonDictionary.h"
 
 namespace StateManagerTest {
 
-// Sets TZ (and tells the C library) for the life of the object, then restores it.
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const std::string& zone);
-    ~ScopedTimeZone();
-    ScopedTimeZone(const ScopedTimeZone&) = delete;
-    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
-
-private:
-    std::optional<std::string> previous_;
-};
+using TestSupport::ScopedTimeZone;
 
 // Each test starts as a fresh process would: the state manager's files in a temporary
 // folder, no current state, no queued events, a runtime, TZ at UTC and the wall clock

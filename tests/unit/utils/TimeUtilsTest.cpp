@@ -7,6 +7,7 @@
 
 #include "platform/scene/Runtime.h"
 #include "platform/time/WallClock.h"
+#include "support/ScopedTimeZone.h"
 #include "utils/TimeUtils.h"
 
 using Platform::WallClock;
@@ -16,25 +17,7 @@ using Kind = WallClock::DateKind;
 
 namespace {
 
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* zone) {
-        if (const char* old = std::getenv("TZ")) previous_ = old;
-        ::setenv("TZ", zone, 1);
-        ::tzset();
-    }
-    ~ScopedTimeZone() {
-        if (previous_) {
-            ::setenv("TZ", previous_->c_str(), 1);
-        } else {
-            ::unsetenv("TZ");
-        }
-        ::tzset();
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
+using TestSupport::ScopedTimeZone;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/scene/Runtime.h"
 #include "platform/time/WallClock.h"
+#include "support/ScopedTimeZone.h"
 
 using Platform::WallClock;
 using DateTime = WallClock::DateTime;
@@ -16,26 +17,7 @@ using Kind = WallClock::DateKind;
 
 namespace {
 
-// Sets TZ for one test and puts the previous value back.
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* zone) {
-        if (const char* old = std::getenv("TZ")) previous_ = old;
-        ::setenv("TZ", zone, 1);
-        ::tzset();
-    }
-    ~ScopedTimeZone() {
-        if (previous_) {
-            ::setenv("TZ", previous_->c_str(), 1);
-        } else {
-            ::unsetenv("TZ");
-        }
-        ::tzset();
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
+using TestSupport::ScopedTimeZone;
 
 // Central European time without the zone database: UTC+1, UTC+2 from the last Sunday of
 // March 02:00 to the last Sunday of October 03:00.
