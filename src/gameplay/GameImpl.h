@@ -1,0 +1,162 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "audio/AdjustableAudioClip.h"
+#include "gameplay/Game.h"
+#include "gameplay/world/ObstacleType.h"
+#include "platform/core/Vector2.h"
+#include "platform/time/Routine.h"
+#include "ui/Menu.h"
+
+namespace Platform {
+class GameObject;
+class Transform;
+}  // namespace Platform
+
+namespace Zelkor::Collections {
+class GameObjectPool;
+class PoolCollection;
+}  // namespace Zelkor::Collections
+
+namespace Product {
+class StartCinematic;
+// WeaponsConfig::Weapon.
+struct Weapon;
+namespace Gameplay {
+class Player;
+class SunCollider;
+class Spawner;
+class GameOverSky;
+class LevelEnd;
+class DyingFriendsList;
+class SmoothCameraFollow;
+class EndlessWorldScroller;
+class Parallaxer;
+}  // namespace Gameplay
+}  // namespace Product
+
+namespace Product {
+
+// The run controller: resets the world, starts a run, turns the player's distance into
+// the score, reacts to the player and to obstacle hits and kills, runs the first-run
+// tutorial, ends the run in victory or defeat, credits coins and high score, saves and
+// reports the run and shows the game-over menu. It holds the pools every gameplay object
+// is borrowed from; the gameplay classes reach them through `instance`.
+//
+// Scene references may be null (unit tests build a controller holding only pools); the
+// operations skip what is missing.
+class GameImpl : public Zelkor::Gameplay::Game {
+public:
+    static constexpr float GAME_OVER_DELAY_IN_SECONDS = 1.5f;
+    static constexpr int BASE_SAVE_ME_PRICE = 1000;
+    static constexpr float SAVE_ME_PRICE_INCREASE_FACTOR = 1.8f;
+
+    static GameImpl* instance;
+
+    // Scene settings.
+    unsigned BEAT_CHALLENGER_REWARD = 25;
+    float DISTANCE_TO_SCORE_FACTOR = 1;
+    bool areCoinsAddedAfterGame = false;
+
+    // Run state.
+    int saveMePrice = BASE_SAVE_ME_PRICE;
+    bool showingTutorial = false;
+    bool completedTutorial = false;
+    bool completedLevel = false;
+    bool tutorialJump = false;
+    bool tutorialShoot = false;
+    int baseDistance = 0;
+    int maxScore = 0;
+    float startScoreFromDistance = 0;
+    int coinsEarnedInGame = 0;
+
+    // Scene references.
+    Gameplay::SmoothCameraFollow* mainCamera = nullptr;
+    Gameplay::Player* player = nullptr;
+    Gameplay::SunCollider* sun = nullptr;
+    StartCinematic* cinematic = nullptr;
+    Gameplay::Spawner* spawner = nullptr;
+    Platform::Transform* scrollersGroup = nullptr;
+    // The lottery object (shown after a run); null until the lottery exists.
+    Platform::GameObject* lottery = nullptr;
+    Gameplay::GameOverSky* sky = nullptr;
+    Gameplay::LevelEnd* levelEnd = nullptr;
+    Gameplay::DyingFriendsList* dyingFriends = nullptr;
+    Platform::GameObject* highscoreEffect = nullptr;
+    // Found when created under `scrollersGroup`.
+    std::vector<Gameplay::EndlessWorldScroller*> scrollers;
+    std::vector<Gameplay::Parallaxer*> parallaxers;
+
+    // Pools every gameplay object is borrowed from.
+    Zelkor::Collections::GameObjectPool* obstaclesPool = nullptr;
+    Zelkor::Collections::GameObjectPool* creaturesPool = nullptr;
+    Zelkor::Collections::GameObjectPool* sunstonesPool = nullptr;
+    Zelkor::Collections::GameObjectPool* bulletsPool = nullptr;
+    Zelkor::Collections::GameObjectPool* explosionPool = nullptr;
+    Zelkor::Collections::PoolCollection* breakdownEffectPools = nullptr;
+    Zelkor::Collections::PoolCollection* explosionEffectPools = nullptr;
+
+    // Sounds.
+    Zelkor::Audio::AdjustableAudioClip highscoreSound, highscoreEndGameSound, gameOverSound,
+        gameStartSound, victorySound, jumpSound, sunstoneDestroyedSound, sunstoneHitSound,
+        rockKilledSound, bigCreatureKilledSound, creatureHitSound, bigCreatureHitSound,
+        rockLaserSound, woodLaserSound, creatureLaserSound, bigCreatureLaserSound, playerLaserSound;
+    std::vector<Zelkor::Audio::AdjustableAudioClip> sunstoneTakenSounds, woodKilledSounds,
+        creatureKilledSounds;
+
+    // The per-frame step: takes nothing and returns the next step.
+    struct UpdateFunction {
+        UpdateFunction (GameImpl::*step)() = nullptr;
+    };
+
+    // The run's score; while running outside the tutorial, recomputed from the player's x.
+    int score();
+    bool highscoreBroken() const { return highscoreBroken_; }
+    // A run exists and the current step is UpdateRunning.
+    bool isRunning() const;
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void ResetGame() override;
+    void StartNewGame() override;
+    void OnGameOver() override;
+
+    void TutorialOver();
+    // Called through the level end's completion: the level was finished.
+    void OnVictory();
+    void OnSaveMeActivated();
+    void OnSaveMeDismissed(Zelkor::UI::Menu popup);
+    void OnWinChallengePopupHidden(Zelkor::UI::Menu popup);
+    void ShowLottery();
+    void PlayLottery();
+
+    float GetDistanceInCurrentLevel(int score) const;
+    float GetXOfEndOfLevel() const;
+    float GetXFromDistanceInLevel(float distanceInLevel) const;
+    void PositionNextTemple();
+
+    // Player events.
+    void OnPlayerJump();
+    void OnPlayerShoot(Platform::Vector2 position, const Weapon& weapon);
+    void OnPlayerKilled();
+    void OnCollectedCoins(int value);
+    // Obstacle events (sounds).
+    void OnObstacleHit(Gameplay::ObstacleType type);
+    void OnObstacleKilled(Gameplay::ObstacleType type);
+    void OnObstacleKilledFromSun(Gameplay::ObstacleType type);
+
+private:
+    UpdateFunction UpdateRunning();
+    UpdateFunction UpdateStopping();
+    UpdateFunction UpdateStopped();
+
+    int score_ = 0;
+    bool highscoreBroken_ = false;
+    UpdateFunction updateFunction_{&GameImpl::UpdateStopped};
+};
+
+}  // namespace Product
