@@ -35,6 +35,26 @@ if(MIRKZAL_FUZZ)
   endif()
 endif()
 
+# The standard, JSON and GoogleTest headers nearly every test includes, precompiled once
+# (test_support) and reused by every test program: parsing them again for each source
+# was most of the tests' build time. (Optimised library code is left without: GCC 12
+# then reports its libstdc++ false positives from the precompiled headers.)
+set(MIRKZAL_PCH_HEADERS <algorithm> <any> <cmath> <cstdint> <functional> <map> <memory>
+    <optional> <span> <string> <string_view> <utility> <vector> <nlohmann/json.hpp>)
+# GCC 12 loses the system-header status of libstdc++ code read from a precompiled header
+# and reports its known false positives there (the family of GCC bug 105329); test code
+# switches those off, the address sanitizer checks the tests' bounds instead.
+set(MIRKZAL_PCH_WARNINGS "")
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  set(MIRKZAL_PCH_WARNINGS -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+endif()
+function(mirkzal_precompile name)
+  if(NOT MIRKZAL_NO_PCH)
+    target_precompile_headers(${name} PRIVATE ${MIRKZAL_PCH_HEADERS} ${ARGN})
+    target_compile_options(${name} PRIVATE ${MIRKZAL_PCH_WARNINGS})
+  endif()
+endfunction()
+
 # mirkzal_library(NAME folder... [DEPS targets...]): a static library of every .cpp
 # under the given folders of src/.
 function(mirkzal_library name)
@@ -71,6 +91,10 @@ function(mirkzal_tests name folder)
   # Test code itself needs no heavy optimisation; the code under test keeps the build's.
   target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O1>)
   target_link_libraries(${name} PRIVATE mirkzal_options test_support ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  if(NOT MIRKZAL_NO_PCH)
+    target_precompile_headers(${name} REUSE_FROM test_support)
+    target_compile_options(${name} PRIVATE ${MIRKZAL_PCH_WARNINGS})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "MIRKZAL_SOURCE_DIR=${PROJECT_SOURCE_DIR};MIRKZAL_BINARY_DIR=${PROJECT_BINARY_DIR}")
 endfunction()
