@@ -6,6 +6,7 @@
 #include "audio/AdjustableAudioClip.h"
 #include "gameplay/Game.h"
 #include "gameplay/world/ObstacleType.h"
+#include "platform/core/Event.h"
 #include "platform/core/Vector2.h"
 #include "platform/time/Routine.h"
 #include "ui/Menu.h"
@@ -31,11 +32,14 @@ class Spawner;
 class GameOverSky;
 class LevelEnd;
 class DyingFriendsList;
+}  // namespace Gameplay
+}  // namespace Product
+
+namespace Zelkor::Gameplay {
 class SmoothCameraFollow;
 class EndlessWorldScroller;
 class Parallaxer;
-}  // namespace Gameplay
-}  // namespace Product
+}  // namespace Zelkor::Gameplay
 
 namespace Product {
 
@@ -73,7 +77,7 @@ public:
     int coinsEarnedInGame = 0;
 
     // Scene references.
-    Gameplay::SmoothCameraFollow* mainCamera = nullptr;
+    Zelkor::Gameplay::SmoothCameraFollow* mainCamera = nullptr;
     Gameplay::Player* player = nullptr;
     Gameplay::SunCollider* sun = nullptr;
     StartCinematic* cinematic = nullptr;
@@ -86,8 +90,8 @@ public:
     Gameplay::DyingFriendsList* dyingFriends = nullptr;
     Platform::GameObject* highscoreEffect = nullptr;
     // Found when created under `scrollersGroup`.
-    std::vector<Gameplay::EndlessWorldScroller*> scrollers;
-    std::vector<Gameplay::Parallaxer*> parallaxers;
+    std::vector<Zelkor::Gameplay::EndlessWorldScroller*> scrollers;
+    std::vector<Zelkor::Gameplay::Parallaxer*> parallaxers;
 
     // Pools every gameplay object is borrowed from.
     Zelkor::Collections::GameObjectPool* obstaclesPool = nullptr;
@@ -129,10 +133,17 @@ public:
     // Called through the level end's completion: the level was finished.
     void OnVictory();
     void OnSaveMeActivated();
+    // Listens (once) to the menu manager's OnAfterPopupHidden with OnSaveMeDismissed, for the
+    // screen that offers the save-me; OnSaveMeActivated and OnSaveMeDismissed stop it.
+    void ListenForSaveMeDismissed();
     void OnSaveMeDismissed(Zelkor::UI::Menu popup);
     void OnWinChallengePopupHidden(Zelkor::UI::Menu popup);
     void ShowLottery();
     void PlayLottery();
+
+    // The save-me price after one more use: price x 1.8 in single precision, in whole
+    // hundreds rounded down (1000, 1800, 3200, 5700, ...).
+    static int NextSaveMePrice(int price);
 
     float GetDistanceInCurrentLevel(int score) const;
     float GetXOfEndOfLevel() const;
@@ -149,14 +160,30 @@ public:
     void OnObstacleKilled(Gameplay::ObstacleType type);
     void OnObstacleKilledFromSun(Gameplay::ObstacleType type);
 
-private:
+    // The current per-frame step.
+    const UpdateFunction& updateFunction() const { return updateFunction_; }
     UpdateFunction UpdateRunning();
     UpdateFunction UpdateStopping();
     UpdateFunction UpdateStopped();
 
+private:
+    // The player's world x (0 without a player).
+    float playerX() const;
+    void Subscribe();
+    void Unsubscribe();
+    void ReturnPooledObjects();
+    void StopListeningForSaveMeDismissed();
+    void StopListeningForWinChallengePopup();
+    // Plays a clip through the audio manager; a clip the scene left empty is skipped.
+    static void PlaySound(const Zelkor::Audio::AdjustableAudioClip& sound);
+    static void PlayRandomSound(const std::vector<Zelkor::Audio::AdjustableAudioClip>& sounds);
+
     int score_ = 0;
     bool highscoreBroken_ = false;
     UpdateFunction updateFunction_{&GameImpl::UpdateStopped};
+    std::vector<std::function<void()>> unsubscribers_;
+    Platform::EventToken saveMeDismissedToken_ = 0;
+    Platform::EventToken winChallengeToken_ = 0;
 };
 
 }  // namespace Product

@@ -1,0 +1,124 @@
+#include "gameplay/GameEngine.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "audio/AudioManager.h"
+#include "economy/GameShop.h"
+#include "economy/IAPConfig.h"
+#include "social/FakeChallengersManager.h"
+#include "state/GameState.h"
+#include "utils/TimeUtils.h"
+
+namespace Product {
+
+namespace {
+
+using Zelkor::GameState;
+using Zelkor::Audio::AudioManager;
+using Zelkor::Audio::Music;
+
+std::string WithGameNamespace(std::string_view suffix) {
+    return std::string(Zelkor::InAppPurchase::IAPConfig::NAMESPACE_PREFIX) + std::string(suffix);
+}
+
+}  // namespace
+
+GameEngine* GameEngine::instance = nullptr;
+Platform::Event<> GameEngine::OnLeaderboardUpdate;
+
+// Music.
+
+void GameEngine::PlayGameMusic() {
+    AudioManager::SetMusicVolume(MENU_MUSIC_INDEX, 0, MUSIC_TRANSITION_DELAY);
+    AudioManager::SetMusicVolume(GAME_MUSIC_INDEX, 1, MUSIC_TRANSITION_DELAY);
+}
+
+void GameEngine::PlayMenuMusic() {
+    AudioManager::SetMusicVolume(MENU_MUSIC_INDEX, 1, MUSIC_TRANSITION_DELAY);
+    AudioManager::SetMusicVolume(GAME_MUSIC_INDEX, 0, MUSIC_TRANSITION_DELAY);
+}
+
+void GameEngine::PlayAmbienceMusic(Music music) {
+    AudioManager::SetMusicVolume(AMBIENCE_MUSIC_INDEX, 0, 0);
+    AudioManager::PlayMusic(music, AMBIENCE_MUSIC_INDEX);
+    AudioManager::SetMusicVolume(AMBIENCE_MUSIC_INDEX, 1, AMBIENCE_TRANSITION_DELAY);
+}
+
+void GameEngine::StopAmbienceMusic() {
+    AudioManager::SetMusicVolume(AMBIENCE_MUSIC_INDEX, 0, AMBIENCE_TRANSITION_DELAY);
+}
+
+// Challenger and scores.
+
+int GameEngine::challengerScore() {
+    if (!challengerId.empty() && leaderboard.Contains(challengerId)) {
+        return leaderboard.GetScore(challengerId);
+    }
+    challengerId.clear();
+    return -1;
+}
+
+void GameEngine::PostScore() {
+    // Posting the best score to the leaderboards waits for the challenger flow.
+}
+
+void GameEngine::FetchChallenger() {
+    // Looking for the next challenger waits for the challenger flow.
+}
+
+// Life cycle.
+
+void GameEngine::RepairStateDefaults() {
+    GameState& state = *GameState::instance;
+    if (!state.LoggedInToFacebook) state.GiveRewardToFacebookLogin = true;
+    const double now = Zelkor::Utils::TimeUtils::NowUnixTimestamp();
+    if (state.StarterPackTimeout == 0) state.StarterPackTimeout = now + STARTER_PACK_DAYS * 86400;
+    if (state.FreeCoinsReadyTime == 0) state.FreeCoinsReadyTime = now;
+
+    const std::string weapon = WithGameNamespace(GameShop::STARTING_WEAPON);
+    GameState::OwnedWeapons.insert(weapon);
+    if (!state.CurrentWeapon || state.CurrentWeapon->empty()) state.CurrentWeapon = weapon;
+    const std::string suit = WithGameNamespace(GameShop::STARTING_SUIT);
+    GameState::OwnedSuits.insert(suit);
+    if (!state.CurrentSuit || state.CurrentSuit->empty()) state.CurrentSuit = suit;
+
+    state.CurrentLevel = std::max<std::uint32_t>(state.CurrentLevel, 1);
+    state.LastLevel = std::max(state.CurrentLevel, state.LastLevel);
+}
+
+void GameEngine::Awake() {
+    Engine::Awake();
+    instance = this;
+    if (!GameState::instance) return;
+    RepairStateDefaults();
+    leaderboard = Zelkor::Social::Leaderboard();
+    leaderboard.SetPlayerScore(GameState::instance->Highscore);
+}
+
+void GameEngine::Start() {
+    Engine::Start();
+    // Listening to the social network's and the games service's log-ins waits for them.
+
+    AudioManager::PlayMusic(Music::Menu, MENU_MUSIC_INDEX);
+    AudioManager::PlayMusic(Music::Normal, GAME_MUSIC_INDEX);
+    AudioManager::SetMusicVolume(MENU_MUSIC_INDEX, 1, 0);
+    AudioManager::SetMusicVolume(GAME_MUSIC_INDEX, 0, 0);
+    AudioManager::SetMusicVolume(AMBIENCE_MUSIC_INDEX, 0, 0);
+
+    // Scheduling the two come-back notifications waits for the notifications.
+
+    FakeChallengersManager::FillLeaderboard(leaderboard);
+    FakeChallengersManager::AdvanceChallengers(leaderboard);
+    FetchChallenger();
+    if (GameState::instance) previousHighscore = static_cast<int>(GameState::instance->Highscore);
+}
+
+void GameEngine::OnDestroy() {
+    if (instance == this) instance = nullptr;
+    Engine::OnDestroy();
+}
+
+}  // namespace Product

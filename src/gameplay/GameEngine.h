@@ -1,0 +1,91 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "audio/AdjustableAudioClip.h"
+#include "audio/Music.h"
+#include "gameplay/Engine.h"
+#include "platform/core/Event.h"
+#include "social/Leaderboard.h"
+
+namespace Product {
+
+// The game's engine shell: at start-up it repairs the player state's defaults, builds the
+// leaderboard with the generated challengers, starts the music and keeps the challenger
+// and the best-score bookkeeping; it offers the music switching used by the run and by
+// the lottery and gift screens.
+//
+// Start-up needs a FakeChallengersManager created before the engine's first frame (its
+// FillLeaderboard fails otherwise).
+class GameEngine : public Zelkor::Gameplay::Engine {
+public:
+    // Music channels of the audio manager.
+    static constexpr int MENU_MUSIC_INDEX = 0;
+    static constexpr int GAME_MUSIC_INDEX = 1;
+    static constexpr int AMBIENCE_MUSIC_INDEX = 2;
+    // Seconds of a cross-fade between the menu and the game music.
+    static constexpr float MUSIC_TRANSITION_DELAY = 1.0f;
+    // Seconds of the ambience track's fade in and out.
+    static constexpr float AMBIENCE_TRANSITION_DELAY = 0.7f;
+    // Days from the first start to the end of the starter-pack offer.
+    static constexpr double STARTER_PACK_DAYS = 2;
+
+    // The live engine, published when it is created; null otherwise.
+    static GameEngine* instance;
+
+    // Scene values.
+    // Coins for the first social-network log-in.
+    unsigned facebookLoginReward = 0;
+    Zelkor::Audio::AdjustableAudioClip purchaseCoinsSound, purchaseGunSound, purchaseSuitSound;
+    // Texts of the local notifications scheduled at start.
+    std::vector<std::string> notificationTitles;
+    std::vector<std::string> notificationTexts;
+
+    // From the social network.
+    std::string playerFirstName;
+    std::string playerLastName;
+    // The current friend challenger (empty: none) and the one last announced.
+    std::string challengerId;
+    std::string lastChallengerId;
+    // The best score before the last one stored.
+    int previousHighscore = 0;
+    // Scores of the player, friends and generated challengers; built when created.
+    Zelkor::Social::Leaderboard leaderboard;
+    // Raised when the leaderboard has been rebuilt.
+    static Platform::Event<> OnLeaderboardUpdate;
+    // Friends found playing.
+    unsigned friendsPlaying = 0;
+
+    // Menu track to 0 and game track to 1, each over MUSIC_TRANSITION_DELAY real seconds.
+    static void PlayGameMusic();
+    // Menu track to 1 and game track to 0, each over MUSIC_TRANSITION_DELAY.
+    static void PlayMenuMusic();
+    // The ambience track silenced at once, `music` started on it, then faded in.
+    static void PlayAmbienceMusic(Zelkor::Audio::Music music);
+    // The ambience track faded out.
+    static void StopAmbienceMusic();
+
+    // The challenger's score on the board; -1 (and the challenger cleared) when there is
+    // none or it has left the board.
+    int challengerScore();
+    // Posts the best score (stored in the player state) to the leaderboards.
+    void PostScore();
+    // Looks for the next challenger.
+    void FetchChallenger();
+
+    // After the shell's set-up: publishes `instance` and repairs the state's defaults
+    // (log-in reward, starter-pack deadline, free coins, default weapon and suit, levels);
+    // creates the leaderboard with the player's best score.
+    void Awake() override;
+    // After the shell's start: the music (both tracks playing, the menu track heard), the
+    // generated challengers filled in and advanced, the challenger fetched and
+    // previousHighscore taken from the state.
+    void Start() override;
+    void OnDestroy() override;
+
+    // The defaults step of creation, on the current player state.
+    static void RepairStateDefaults();
+};
+
+}  // namespace Product

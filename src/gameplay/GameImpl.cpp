@@ -1,0 +1,521 @@
+#include "gameplay/GameImpl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "audio/AudioManager.h"
+#include "collections/GameObjectPool.h"
+#include "collections/PoolCollection.h"
+#include "economy/GameShop.h"
+#include "gameplay/GameEngine.h"
+#include "gameplay/world/DifficultyConfig.h"
+#include "gameplay/world/DyingFriendsList.h"
+#include "gameplay/world/EndlessWorldScroller.h"
+#include "gameplay/world/LevelEnd.h"
+#include "gameplay/world/LevelsConfig.h"
+#include "gameplay/world/Parallaxer.h"
+#include "gameplay/world/SmoothCameraFollow.h"
+#include "gameplay/world/StartCinematic.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "reporting/BI.h"
+#include "social/FakeChallengersManager.h"
+#include "state/GameState.h"
+#include "state/GameStateManager.h"
+#include "ui/UIManager.h"
+#include "utils/CoroutineUtils.h"
+#include "utils/DebugUtils.h"
+#include "utils/RandomUtils.h"
+
+namespace Product {
+
+namespace {
+
+using Gameplay::ObstacleType;
+using Zelkor::GameState;
+using Zelkor::UI::Menu;
+using Zelkor::UI::UIManager;
+
+// The advertising rewards' thresholds for an interstitial after a run: more runs than
+// this, and a run longer than this many seconds.
+constexpr std::uint32_t GAMES_TO_START_STATIC_ADS = 3;
+constexpr float MIN_GAME_TIME_FOR_STATIC_AD = 0.1f;
+// Game seconds from the run's start to the sun's release.
+constexpr double SUN_RELEASE_DELAY = 2.5;
+
+GameState* State() {
+    return GameState::instance.get();
+}
+
+}  // namespace
+
+GameImpl* GameImpl::instance = nullptr;
+
+// Steps.
+
+GameImpl::UpdateFunction GameImpl::UpdateRunning() {
+    return {&GameImpl::UpdateRunning};
+}
+
+GameImpl::UpdateFunction GameImpl::UpdateStopping() {
+    return {&GameImpl::UpdateStopping};
+}
+
+GameImpl::UpdateFunction GameImpl::UpdateStopped() {
+    return {&GameImpl::UpdateStopped};
+}
+
+bool GameImpl::isRunning() const {
+    return hasStarted() && updateFunction_.step == &GameImpl::UpdateRunning;
+}
+
+// Score.
+
+int GameImpl::score() {
+    if (!isRunning() || showingTutorial || player == nullptr) return score_;
+
+    const float run = (playerX() - startScoreFromDistance) * DISTANCE_TO_SCORE_FACTOR;
+    // Truncated towards zero after the floor at 0; computed wide so a far position cannot
+    // overflow the conversion.
+    const double distance = std::trunc(std::max(0.0, static_cast<double>(run)));
+    const double capped =
+        std::min(static_cast<double>(maxScore), static_cast<double>(baseDistance) + distance);
+    score_ = static_cast<int>(capped);
+
+    if (!highscoreBroken_ && State() != nullptr &&
+        static_cast<std::int64_t>(score_) > static_cast<std::int64_t>(State()->Highscore)) {
+        highscoreBroken_ = true;
+        if (highscoreEffect != nullptr) highscoreEffect->SetActive(true);
+        PlaySound(highscoreSound);
+    }
+    // Score achievements wait for the achievements.
+    return score_;
+}
+
+float GameImpl::playerX() const {
+    return 0;
+}
+
+// Life cycle.
+
+void GameImpl::Awake() {
+    Game::Awake();
+    instance = this;
+    scrollers.clear();
+    parallaxers.clear();
+    if (scrollersGroup != nullptr) {
+        scrollersGroup->gameObject().GetComponentsInChildren(scrollers, true);
+        scrollersGroup->gameObject().GetComponentsInChildren(parallaxers, true);
+    }
+    Subscribe();
+}
+
+void GameImpl::Update() {
+    updateFunction_ = (this->*updateFunction_.step)();
+    // The score follows the player every frame, whether or not a screen reads it.
+    if (isRunning()) score();
+}
+
+void GameImpl::OnDestroy() {
+    Unsubscribe();
+    StopListeningForSaveMeDismissed();
+    StopListeningForWinChallengePopup();
+    if (instance == this) instance = nullptr;
+    Game::OnDestroy();
+}
+
+void GameImpl::Subscribe() {
+    using Gameplay::LevelEnd;
+    const Platform::EventToken victory = LevelEnd::OnVictoryTriggered.Add([this] {
+        // Player, sun: wired with their classes.
+        PlaySound(victorySound);
+    });
+    const Platform::EventToken completed = LevelEnd::OnLevelCompleted.Add([this] { OnVictory(); });
+    unsubscribers_.push_back([victory] { LevelEnd::OnVictoryTriggered.Remove(victory); });
+    unsubscribers_.push_back([completed] { LevelEnd::OnLevelCompleted.Remove(completed); });
+}
+
+void GameImpl::Unsubscribe() {
+    for (const std::function<void()>& unsubscribe : unsubscribers_) unsubscribe();
+    unsubscribers_.clear();
+}
+
+// Runs.
+
+void GameImpl::ReturnPooledObjects() {
+    if (creaturesPool != nullptr) creaturesPool->ReturnAll();
+    if (obstaclesPool != nullptr) obstaclesPool->ReturnAll();
+    if (breakdownEffectPools != nullptr) breakdownEffectPools->ReturnAll();
+    if (sunstonesPool != nullptr) sunstonesPool->ReturnAll();
+    if (bulletsPool != nullptr) bulletsPool->ReturnAll();
+    if (explosionPool != nullptr) explosionPool->ReturnAll();
+    if (explosionEffectPools != nullptr) explosionEffectPools->ReturnAll();
+}
+
+void GameImpl::ResetGame() {
+    Game::ResetGame();
+    updateFunction_ = {&GameImpl::UpdateStopped};
+    saveMePrice = BASE_SAVE_ME_PRICE;
+    coinsEarnedInGame = 0;
+
+    ReturnPooledObjects();
+    // Clearing an active lottery waits for the lottery.
+    if (levelEnd != nullptr) levelEnd->gameObject().SetActive(false);
+
+    const bool haveLevels = Product::LevelsConfig::instance != nullptr && State() != nullptr;
+    if (haveLevels && DifficultyConfig::instance != nullptr) DifficultyConfig::Reset();
+    if (haveLevels) {
+        baseDistance = LevelsConfig::GetDistanceToCurrentLevel();
+        maxScore =
+            baseDistance +
+            static_cast<int>(DISTANCE_TO_SCORE_FACTOR *
+                             static_cast<float>(LevelsConfig::GetCurrentLevel().distanceInLevel));
+    } else {
+        // Without a level table nothing ends the level: the score is not capped.
+        baseDistance = 0;
+        maxScore = std::numeric_limits<int>::max();
+    }
+    score_ = baseDistance;
+
+    if (cinematic != nullptr) cinematic->ResetCinematic();
+    completedTutorial = false;
+
+    if (mainCamera != nullptr) {
+        Platform::Vector3 local = mainCamera->transform().localPosition();
+        local.x = 0;
+        mainCamera->transform().SetLocalPosition(local);
+    }
+    for (Zelkor::Gameplay::EndlessWorldScroller* scroller : scrollers) scroller->UpdateNow();
+    for (Zelkor::Gameplay::Parallaxer* parallaxer : parallaxers) parallaxer->UpdateNow();
+
+    highscoreBroken_ =
+        State() != nullptr && static_cast<std::int64_t>(State()->Highscore) == baseDistance;
+}
+
+void GameImpl::StartNewGame() {
+    Game::StartNewGame();
+    completedLevel = false;
+    GameEngine::PlayGameMusic();
+    PlaySound(gameStartSound);
+    startScoreFromDistance = 0;
+    GameShop::haveNewGun = false;
+    GameShop::haveNewSuit = false;
+
+    if (showingTutorial) {
+        tutorialJump = false;
+        tutorialShoot = false;
+        if (levelEnd != nullptr) levelEnd->gameObject().SetActive(false);
+        if (dyingFriends != nullptr) dyingFriends->gameObject().SetActive(false);
+    } else {
+        PositionNextTemple();
+        if (dyingFriends != nullptr) dyingFriends->Reset();
+    }
+    if (lottery != nullptr) lottery->SetActive(false);
+
+    if (cinematic != nullptr) cinematic->Play();
+
+    updateFunction_ = {&GameImpl::UpdateRunning};
+
+    Zelkor::Reporting::EventRecord data = Zelkor::Reporting::BI::GetDataObject();
+    if (State() != nullptr) {
+        data->Set("level", State()->CurrentLevel);
+        data->Set("type", State()->CurrentWeapon);
+    }
+    Zelkor::Reporting::BI::Event("GameStarted", data);
+    // Showing the banner waits for the adverts.
+}
+
+void GameImpl::TutorialOver() {
+    PositionNextTemple();
+    if (dyingFriends != nullptr) dyingFriends->Reset();
+    showingTutorial = false;
+    completedTutorial = true;
+}
+
+void GameImpl::OnVictory() {
+    completedLevel = true;
+    if (GameState* state = State()) {
+        state->CurrentLevel += 1;
+        state->LastLevel = std::max(state->CurrentLevel, state->LastLevel);
+    }
+    score_ = maxScore;
+    // A level end reached before any read of the score passed the best still breaks it.
+    if (State() != nullptr &&
+        static_cast<std::int64_t>(score_) > static_cast<std::int64_t>(State()->Highscore)) {
+        highscoreBroken_ = true;
+    }
+    OnGameOver();
+}
+
+int GameImpl::NextSaveMePrice(int price) {
+    const float next = static_cast<float>(price) * SAVE_ME_PRICE_INCREASE_FACTOR / 100.0f;
+    constexpr float kLargest = static_cast<float>(std::numeric_limits<int>::max() / 100);
+    return static_cast<int>(std::min(next, kLargest)) * 100;
+}
+
+void GameImpl::OnSaveMeActivated() {
+    StopListeningForSaveMeDismissed();
+    if (UIManager::instance != nullptr) UIManager::instance->HidePopup(Menu::SaveMePopup, false);
+    saveMePrice = NextSaveMePrice(saveMePrice);
+    updateFunction_ = {&GameImpl::UpdateRunning};
+    gameObject().SetActive(true);
+}
+
+void GameImpl::ListenForSaveMeDismissed() {
+    StopListeningForSaveMeDismissed();
+    saveMeDismissedToken_ =
+        UIManager::OnAfterPopupHidden.Add([this](Menu popup) { OnSaveMeDismissed(popup); });
+}
+
+void GameImpl::StopListeningForSaveMeDismissed() {
+    if (saveMeDismissedToken_ != 0) UIManager::OnAfterPopupHidden.Remove(saveMeDismissedToken_);
+    saveMeDismissedToken_ = 0;
+}
+
+void GameImpl::OnSaveMeDismissed(Menu popup) {
+    if (popup != Menu::SaveMePopup) return;
+    StopListeningForSaveMeDismissed();
+    OnGameOver();
+}
+
+void GameImpl::StopListeningForWinChallengePopup() {
+    if (winChallengeToken_ != 0) UIManager::OnAfterPopupHidden.Remove(winChallengeToken_);
+    winChallengeToken_ = 0;
+}
+
+void GameImpl::OnWinChallengePopupHidden(Menu popup) {
+    if (popup != Menu::WinChallengePopup) return;
+    StopListeningForWinChallengePopup();
+    if (GameEngine::instance != nullptr) {
+        GameEngine::instance->challengerId.clear();
+        GameEngine::instance->FetchChallenger();
+    }
+}
+
+void GameImpl::OnGameOver() {
+    Game::OnGameOver();
+    GameEngine::PlayMenuMusic();
+    GameState* state = State();
+    GameEngine* engine = GameEngine::instance;
+
+    const int earned = coinsEarnedInGame * (state != nullptr && state->DoubleCoins ? 2 : 1);
+    if (areCoinsAddedAfterGame && state != nullptr) {
+        state->Coins += static_cast<std::uint32_t>(earned);
+        state->TotalCoinsEarned += static_cast<std::uint32_t>(earned);
+        // The coins achievements wait for the achievements.
+    }
+
+    if (highscoreBroken_ && score_ > 0 && state != nullptr) {
+        if (engine != nullptr) engine->previousHighscore = static_cast<int>(state->Highscore);
+        state->Highscore = static_cast<std::uint32_t>(score_);
+        if (engine != nullptr) engine->PostScore();
+    } else {
+        highscoreBroken_ = false;
+    }
+
+    if (engine != nullptr && state != nullptr) {
+        if (static_cast<std::int64_t>(state->Highscore) > engine->challengerScore() &&
+            !engine->challengerId.empty()) {
+            // Arming Menu::WinChallengePopup waits for the interstitial popups.
+            StopListeningForWinChallengePopup();
+            winChallengeToken_ = UIManager::OnAfterPopupHidden.Add(
+                [this](Menu popup) { OnWinChallengePopupHidden(popup); });
+            Zelkor::Reporting::EventRecord victory = Zelkor::Reporting::BI::GetDataObject();
+            // Its "FBID" waits for the social network.
+            Zelkor::Reporting::BI::Event("FBChallengeVictory", victory);
+        } else {
+            engine->FetchChallenger();
+        }
+    }
+
+    if (state != nullptr) {
+        state->MaxSecondsInGame =
+            std::max(state->MaxSecondsInGame,
+                     static_cast<std::uint32_t>(std::max(0.0, std::trunc(lastGameDuration))));
+        state->MaxCoinsInGame =
+            std::max(state->MaxCoinsInGame, static_cast<std::uint32_t>(std::max(earned, 0)));
+        state->Xp += static_cast<std::uint32_t>(std::max(score_, 0));
+    }
+
+    if (engine != nullptr && FakeChallengersManager::instance != nullptr) {
+        FakeChallengersManager::AdvanceChallengers(engine->leaderboard);
+    }
+    Zelkor::GameStateManager::Save();
+
+    if (state != nullptr && state->Games > GAMES_TO_START_STATIC_ADS &&
+        lastGameDuration > MIN_GAME_TIME_FOR_STATIC_AD) {
+        Zelkor::Utils::DebugUtils::Log("Show Interstitial");
+        // Asking the advertising network for a ready interstitial waits for the adverts.
+    }
+
+    PlaySound(highscoreBroken_ ? highscoreEndGameSound : gameOverSound);
+    if (UIManager::instance != nullptr) UIManager::instance->ToggleMenu(Menu::GameOverMenu);
+
+    Zelkor::Reporting::EventRecord data = Zelkor::Reporting::BI::GetDataObject();
+    if (state != nullptr) {
+        data->Set("level", completedLevel ? state->CurrentLevel - 1 : state->CurrentLevel);
+    }
+    data->Set("success", completedLevel);
+    data->Set("score", score_);
+    data->Set("time", static_cast<std::int32_t>(lastGameDuration));
+    data->Set("coins", coinsEarnedInGame);
+    if (state != nullptr) data->Set("type", state->CurrentWeapon);
+    Zelkor::Reporting::BI::Event("GameOver", data);
+}
+
+void GameImpl::ShowLottery() {
+    if (lottery == nullptr) return;
+    lottery->SetActive(false);
+    lottery->SetActive(true);
+}
+
+void GameImpl::PlayLottery() {
+    // Playing the lottery waits for the lottery.
+}
+
+// Level geometry.
+
+float GameImpl::GetDistanceInCurrentLevel(int score) const {
+    return static_cast<float>(score - LevelsConfig::GetDistanceToCurrentLevel()) /
+           DISTANCE_TO_SCORE_FACTOR;
+}
+
+float GameImpl::GetXOfEndOfLevel() const {
+    return DISTANCE_TO_SCORE_FACTOR *
+               static_cast<float>(LevelsConfig::GetCurrentLevel().distanceInLevel) +
+           startScoreFromDistance;
+}
+
+float GameImpl::GetXFromDistanceInLevel(float distanceInLevel) const {
+    return DISTANCE_TO_SCORE_FACTOR * distanceInLevel + startScoreFromDistance;
+}
+
+void GameImpl::PositionNextTemple() {
+    if (levelEnd == nullptr || LevelsConfig::instance == nullptr || State() == nullptr) return;
+    if (LevelsConfig::GetCurrentLevel().distanceInLevel > 0 &&
+        static_cast<std::int64_t>(State()->CurrentLevel) < LevelsConfig::LevelCount()) {
+        levelEnd->Reset(GetXOfEndOfLevel());
+    }
+}
+
+// Events.
+
+void GameImpl::OnPlayerJump() {
+    if (showingTutorial) {
+        tutorialJump = true;
+        if (tutorialShoot) TutorialOver();
+    }
+    PlaySound(jumpSound);
+}
+
+void GameImpl::OnPlayerShoot(Platform::Vector2 position, const Weapon& weapon) {
+    (void)position;
+    (void)weapon;
+    if (showingTutorial) {
+        tutorialShoot = true;
+        if (tutorialJump) TutorialOver();
+    }
+}
+
+void GameImpl::OnPlayerKilled() {
+    PlaySound(playerLaserSound);
+    StartCoroutine(Zelkor::Utils::CoroutineUtils::DelaySeconds([this] { OnGameOver(); },
+                                                               GAME_OVER_DELAY_IN_SECONDS));
+}
+
+void GameImpl::OnCollectedCoins(int value) {
+    coinsEarnedInGame += value;
+    if (!areCoinsAddedAfterGame && State() != nullptr) {
+        State()->Coins += static_cast<std::uint32_t>(value);
+        State()->TotalCoinsEarned += static_cast<std::uint32_t>(value);
+        // The coins achievements wait for the achievements.
+    }
+    PlayRandomSound(sunstoneTakenSounds);
+}
+
+void GameImpl::OnObstacleHit(ObstacleType type) {
+    switch (type) {
+        case ObstacleType::Creature:
+            PlaySound(creatureHitSound);
+            break;
+        case ObstacleType::BigCreature:
+            PlaySound(bigCreatureHitSound);
+            break;
+        case ObstacleType::Sunstone:
+        case ObstacleType::BigSunstone:
+            PlaySound(sunstoneHitSound);
+            break;
+        default:
+            break;
+    }
+}
+
+void GameImpl::OnObstacleKilled(ObstacleType type) {
+    switch (type) {
+        case ObstacleType::Creature:
+            PlayRandomSound(creatureKilledSounds);
+            break;
+        case ObstacleType::BigCreature:
+            PlaySound(bigCreatureKilledSound);
+            break;
+        case ObstacleType::Sunstone:
+        case ObstacleType::BigSunstone:
+            PlaySound(sunstoneDestroyedSound);
+            break;
+        case ObstacleType::Wheel:
+        case ObstacleType::BigWheel:
+        case ObstacleType::SmallWheel:
+        case ObstacleType::Box:
+        case ObstacleType::BigBox:
+            PlaySound(rockKilledSound);
+            break;
+        case ObstacleType::Plank:
+            PlayRandomSound(woodKilledSounds);
+            break;
+        default:
+            break;
+    }
+}
+
+void GameImpl::OnObstacleKilledFromSun(ObstacleType type) {
+    if (!isRunning()) return;
+    switch (type) {
+        case ObstacleType::Creature:
+            PlaySound(creatureLaserSound);
+            break;
+        case ObstacleType::BigCreature:
+            PlaySound(bigCreatureLaserSound);
+            break;
+        case ObstacleType::Sunstone:
+        case ObstacleType::BigSunstone:
+            PlaySound(sunstoneDestroyedSound);
+            break;
+        case ObstacleType::Wheel:
+        case ObstacleType::BigWheel:
+        case ObstacleType::SmallWheel:
+        case ObstacleType::Box:
+        case ObstacleType::BigBox:
+            PlaySound(rockLaserSound);
+            break;
+        case ObstacleType::Plank:
+            PlaySound(woodLaserSound);
+            break;
+        default:
+            break;
+    }
+}
+
+void GameImpl::PlaySound(const Zelkor::Audio::AdjustableAudioClip& sound) {
+    if (sound.clip == nullptr) return;
+    Zelkor::Audio::AudioManager::PlayClip(sound);
+}
+
+void GameImpl::PlayRandomSound(const std::vector<Zelkor::Audio::AdjustableAudioClip>& sounds) {
+    if (sounds.empty()) return;
+    PlaySound(Zelkor::Utils::RandomUtils::ChooseRandom(sounds));
+}
+
+}  // namespace Product
