@@ -4,6 +4,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "state/GameState.h"
+#include "ui/UIManager.h"
 
 namespace Zelkor::Gameplay {
 
@@ -15,12 +16,17 @@ bool Game::hasStarted() const {
 
 void Game::Awake() {
     instance = this;
+    // The menu manager shows the game stage by whether a run exists.
+    Zelkor::UI::UIManager::SetRunExistsCheck(
+        [] { return instance != nullptr && instance->hasStarted(); });
     // No run exists until StartNewGame.
     gameObject().SetActive(false);
 }
 
 void Game::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    Zelkor::UI::UIManager::SetRunExistsCheck({});
 }
 
 void Game::ResetGame() {

@@ -43,8 +43,6 @@ using Zelkor::UI::UIManager;
 // this, and a run longer than this many seconds.
 constexpr std::uint32_t GAMES_TO_START_STATIC_ADS = 3;
 constexpr float MIN_GAME_TIME_FOR_STATIC_AD = 0.1f;
-// Game seconds from the run's start to the sun's release.
-constexpr double SUN_RELEASE_DELAY = 2.5;
 
 GameState* State() {
     return GameState::instance.get();

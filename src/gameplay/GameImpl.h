@@ -54,6 +54,8 @@ namespace Product {
 class GameImpl : public Zelkor::Gameplay::Game {
 public:
     static constexpr float GAME_OVER_DELAY_IN_SECONDS = 1.5f;
+    // Game seconds from the start of a run to the sun's release.
+    static constexpr float SUN_RELEASE_DELAY_IN_SECONDS = 2.5f;
     static constexpr int BASE_SAVE_ME_PRICE = 1000;
     static constexpr float SAVE_ME_PRICE_INCREASE_FACTOR = 1.8f;
 
