@@ -1,0 +1,631 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "GameImplTestSupport.h"
+#include "audio/GameAudio.h"
+#include "collections/GameObjectPool.h"
+#include "collections/PoolCollection.h"
+#include "economy/GameShop.h"
+#include "gameplay/Engine.h"
+#include "gameplay/GameEngine.h"
+#include "gameplay/GameImpl.h"
+#include "gameplay/world/LevelEnd.h"
+#include "gameplay/world/Parallaxer.h"
+#include "gameplay/world/SmoothCameraFollow.h"
+#include "gameplay/world/Weapon.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/core/Log.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Transform.h"
+#include "platform/time/Time.h"
+#include "ui/Menu.h"
+#include "ui/UIManager.h"
+#include "ui/ZelkorMenu.h"
+#include "utils/EnumNames.h"
+
+using Product::GameEngine;
+using Product::GameImpl;
+using Product::Gameplay::LevelEnd;
+using Product::Gameplay::ObstacleType;
+using Zelkor::UI::Menu;
+using Zelkor::UI::UIManager;
+
+namespace {
+
+using Clips = Product::Audio::GameAudio;
+
+// The main scene around a run controller: three levels (500, 700 and 900 long), the game
+// engine with its leaderboard, the menu manager with the run's screens, a temple, a
+// camera with a parallax layer, two pools, and the controller with the game's sounds.
+class GameImplTest : public RunTesting::RunWorld {
+protected:
+    GameImplTest() {
+        Platform::Screen::SetSize(960, 540);
+        Levels({{500, "sand"}, {700, "moss"}, {900, "ice"}});
+        for (Menu menu :
+             {Menu::GameOverMenu, Menu::SaveMePopup, Menu::WinChallengePopup, Menu::GameGuiMenu}) {
+            runtime.RegisterTemplate(
+                "Menus/" + Zelkor::Utils::EnumText(menu),
+                [](Platform::GameObject& root) { root.AddComponent<Zelkor::UI::ZelkorMenu>(); });
+        }
+        Platform::GameObject* canvasObject = Platform::GameObject::Create("Canvas");
+        menus = &Inactive<UIManager>("Menus");
+        menus->canvas = &canvasObject->AddComponent<Platform::Canvas>();
+        menus->gameObject().SetActive(true);
+
+        Challengers();
+        engine = &Inactive<GameEngine>("Engine");
+        engine->gameObject().SetActive(true);
+
+        Platform::GameObject* temple = Platform::GameObject::Create("Temple");
+        temple->SetActive(false);
+        temple->AddComponent<Platform::BoxCollider2D>().SetIsTrigger(true);
+        levelEnd = &temple->AddComponent<LevelEnd>();
+
+        cameraObject = Platform::GameObject::Create("Camera");
+        cameraObject->transform().SetPosition({0, 2, -10});
+        camera = &cameraObject->AddComponent<Zelkor::Gameplay::SmoothCameraFollow>();
+        Platform::GameObject* scrollers = Platform::GameObject::Create("Scrollers");
+        auto& layer = Inactive<Zelkor::Gameplay::Parallaxer>("Hills", scrollers);
+        layer.target = &cameraObject->transform();
+        layer.parallaxFactor = {1, 0, 0};
+        layer.gameObject().SetActive(true);
+        parallaxer = &layer;
+
+        runtime.RegisterTemplate("Pooled/Thing", [](Platform::GameObject&) {});
+        obstacles = MakePool("Obstacles");
+        effects = MakePool("Effects");
+        auto& effectPools = Platform::GameObject::Create("EffectPools")
+                                ->AddComponent<Zelkor::Collections::PoolCollection>();
+        effectPools.pools = {effects};
+
+        run = &Inactive<GameImpl>("Run");
+        run->mainCamera = camera;
+        run->levelEnd = levelEnd;
+        run->scrollersGroup = &scrollers->transform();
+        run->obstaclesPool = obstacles;
+        run->breakdownEffectPools = &effectPools;
+        run->highscoreEndGameSound = Clips::Sound(Clips::kHighscoreEndGame);
+        run->gameOverSound = Clips::Sound(Clips::kGameOver);
+        run->gameStartSound = Clips::Sound(Clips::kGameStart);
+        run->victorySound = Clips::Sound(Clips::kVictory);
+        run->jumpSound = Clips::Sound(Clips::kJump);
+        run->sunstoneDestroyedSound = Clips::Sound(Clips::kSunstoneDestroyed);
+        run->sunstoneHitSound = Clips::Sound(Clips::kSunstoneHit);
+        run->sunstoneTakenSounds = Clips::Sounds(Clips::kSunstoneTaken);
+        run->rockKilledSound = Clips::Sound(Clips::kRockKilled);
+        run->woodKilledSounds = Clips::Sounds(Clips::kWoodKilled);
+        run->creatureKilledSounds = Clips::Sounds(Clips::kCreatureKilled);
+        run->bigCreatureKilledSound = Clips::Sound(Clips::kBigCreatureKilled);
+        run->creatureHitSound = Clips::Sound(Clips::kCreatureHit);
+        run->bigCreatureHitSound = Clips::Sound(Clips::kBigCreatureHit);
+        run->rockLaserSound = Clips::Sound(Clips::kRockLaser);
+        run->woodLaserSound = Clips::Sound(Clips::kWoodLaser);
+        run->creatureLaserSound = Clips::Sound(Clips::kCreatureLaser);
+        run->bigCreatureLaserSound = Clips::Sound(Clips::kBigCreatureLaser);
+        run->playerLaserSound = Clips::Sound(Clips::kPlayerLaser);
+        run->gameObject().SetActive(true);
+        Frames(1);
+        Played();
+    }
+    ~GameImplTest() override { Platform::Time::SetTimeScale(1); }
+
+    Zelkor::Collections::GameObjectPool* MakePool(const std::string& name) {
+        auto& pool = Inactive<Zelkor::Collections::GameObjectPool>(name);
+        pool.pooledObjectPrefab = runtime.FindTemplate("Pooled/Thing");
+        pool.poolSize = 3;
+        pool.gameObject().SetActive(true);
+        return &pool;
+    }
+    static void TakeAll(Zelkor::Collections::GameObjectPool* pool) {
+        while (Platform::GameObject* object = pool->BorrowGameObject()) object->SetActive(true);
+    }
+
+    // A run played for `seconds` and ended at game over (as the sun ends it).
+    void PlayAndLose(double seconds) {
+        run->StartNewGame();
+        Seconds(seconds);
+        run->OnGameOver();
+    }
+
+    static std::string Text(const Zelkor::Reporting::EventRecord& record, const std::string& key) {
+        return record->Get(key).ToString();
+    }
+
+    UIManager* menus = nullptr;
+    GameEngine* engine = nullptr;
+    LevelEnd* levelEnd = nullptr;
+    Platform::GameObject* cameraObject = nullptr;
+    Zelkor::Gameplay::SmoothCameraFollow* camera = nullptr;
+    Zelkor::Gameplay::Parallaxer* parallaxer = nullptr;
+    Zelkor::Collections::GameObjectPool* obstacles = nullptr;
+    Zelkor::Collections::GameObjectPool* effects = nullptr;
+    GameImpl* run = nullptr;
+};
+
+TEST_F(GameImplTest, CreationPublishesTheControllerWithoutARun) {
+    EXPECT_EQ(GameImpl::instance, run);
+    EXPECT_EQ(Zelkor::Gameplay::Game::instance, run);
+    EXPECT_FALSE(run->hasStarted());
+    EXPECT_FALSE(run->isRunning());
+    EXPECT_FALSE(UIManager::RunExists());
+    ASSERT_EQ(run->parallaxers.size(), 1u);
+    EXPECT_EQ(run->parallaxers[0], parallaxer);
+    EXPECT_TRUE(run->scrollers.empty());
+}
+
+TEST_F(GameImplTest, ResetPutsTheWorldBackAtTheLevelStart) {
+    state->CurrentLevel = 2;
+    TakeAll(obstacles);
+    TakeAll(effects);
+    ASSERT_TRUE(obstacles->HasActiveObjects());
+    levelEnd->gameObject().SetActive(true);
+    cameraObject->transform().SetPosition({300, 2, -10});
+    Frames(1);
+    Platform::Time::SetTimeScale(0);
+    run->saveMePrice = 5700;
+    run->coinsEarnedInGame = 12;
+
+    run->ResetGame();
+
+    EXPECT_FALSE(obstacles->HasActiveObjects());
+    EXPECT_FALSE(effects->HasActiveObjects());
+    EXPECT_FALSE(levelEnd->gameObject().activeSelf());
+    EXPECT_EQ(Platform::Time::timeScale(), 1);
+    EXPECT_EQ(run->saveMePrice, GameImpl::BASE_SAVE_ME_PRICE);
+    EXPECT_EQ(run->coinsEarnedInGame, 0);
+    EXPECT_EQ(run->baseDistance, 500);
+    EXPECT_EQ(run->maxScore, 1200);
+    EXPECT_EQ(run->score(), 500);
+    EXPECT_FALSE(run->completedTutorial);
+    EXPECT_EQ(cameraObject->transform().localPosition().x, 0);
+    EXPECT_EQ(cameraObject->transform().localPosition().y, 2);
+    EXPECT_EQ(cameraObject->transform().localPosition().z, -10);
+    // The parallax layer follows the camera back at once.
+    EXPECT_NEAR(parallaxer->transform().position().x, 0, 1e-3);
+    EXPECT_EQ(run->updateFunction().step, &GameImpl::UpdateStopped);
+    EXPECT_FALSE(run->hasStarted());
+}
+
+TEST_F(GameImplTest, TheScoreFactorScalesTheLevelsLength) {
+    run->DISTANCE_TO_SCORE_FACTOR = 2;
+    state->CurrentLevel = 2;
+    run->ResetGame();
+    EXPECT_EQ(run->baseDistance, 500);
+    EXPECT_EQ(run->maxScore, 500 + 1400);
+    run->startScoreFromDistance = 10;
+    EXPECT_FLOAT_EQ(run->GetXOfEndOfLevel(), 2 * 700 + 10);
+    EXPECT_FLOAT_EQ(run->GetXFromDistanceInLevel(100), 2 * 100 + 10);
+    EXPECT_FLOAT_EQ(run->GetDistanceInCurrentLevel(700), (700 - 500) / 2.0f);
+}
+
+TEST_F(GameImplTest, AFirstRunStartsWithTheHighScoreBroken) {
+    struct Case {
+        std::uint32_t level, highscore;
+        bool broken;
+    };
+    for (const Case& c : {Case{1, 0, true}, Case{1, 10, false}, Case{2, 500, true},
+                          Case{2, 499, false}, Case{3, 1300, false}}) {
+        SCOPED_TRACE(std::to_string(c.level) + "/" + std::to_string(c.highscore));
+        state->CurrentLevel = c.level;
+        state->Highscore = c.highscore;
+        run->ResetGame();
+        EXPECT_EQ(run->highscoreBroken(), c.broken);
+    }
+}
+
+TEST_F(GameImplTest, StartingARunCountsItPlacesTheTempleAndReportsIt) {
+    state->Games = 2;
+    state->CurrentWeapon = "com.zelkor.mirkzal.triple";
+    Product::GameShop::haveNewGun = true;
+    Product::GameShop::haveNewSuit = true;
+    run->completedLevel = true;
+
+    run->StartNewGame();
+
+    EXPECT_TRUE(run->hasStarted());
+    EXPECT_TRUE(run->isRunning());
+    EXPECT_TRUE(UIManager::RunExists());
+    EXPECT_EQ(state->Games, 3u);
+    EXPECT_FALSE(run->completedLevel);
+    EXPECT_FALSE(Product::GameShop::haveNewGun);
+    EXPECT_FALSE(Product::GameShop::haveNewSuit);
+    EXPECT_EQ(run->startScoreFromDistance, 0);
+    EXPECT_FLOAT_EQ(run->startTime, static_cast<float>(Platform::Time::time()));
+    EXPECT_TRUE(levelEnd->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(levelEnd->transform().position().x, 500);
+    EXPECT_TRUE(PlayedClip(Clips::kGameStart));
+
+    const auto started = Events("GameStarted");
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_TRUE(started[0]->Get("level").Is<std::int64_t>());  // unsigned
+    EXPECT_EQ(Text(started[0], "level"), "1");
+    EXPECT_EQ(Text(started[0], "type"), "com.zelkor.mirkzal.triple");
+
+    Seconds(1.1);  // the game music fades in
+    EXPECT_FLOAT_EQ(MusicVolume(GameEngine::GAME_MUSIC_INDEX), 1);
+    EXPECT_FLOAT_EQ(MusicVolume(GameEngine::MENU_MUSIC_INDEX), 0);
+}
+
+TEST_F(GameImplTest, TheLastLevelAndALevelWithoutLengthHaveNoTemple) {
+    state->CurrentLevel = 3;  // the last one
+    run->StartNewGame();
+    EXPECT_FALSE(levelEnd->gameObject().activeSelf());
+    EXPECT_EQ(run->maxScore, 500 + 700 + 900);
+
+    Product::LevelsConfig::instance->levels[0].distanceInLevel = 0;
+    state->CurrentLevel = 1;
+    run->StartNewGame();
+    EXPECT_FALSE(levelEnd->gameObject().activeSelf());
+}
+
+TEST_F(GameImplTest, ATutorialRunHasNoTempleUntilItEnds) {
+    run->showingTutorial = true;
+    run->tutorialJump = true;
+    run->tutorialShoot = true;
+    run->StartNewGame();
+    EXPECT_FALSE(run->tutorialJump);
+    EXPECT_FALSE(run->tutorialShoot);
+    EXPECT_FALSE(levelEnd->gameObject().activeSelf());
+
+    run->OnPlayerJump();
+    EXPECT_TRUE(run->tutorialJump);
+    EXPECT_TRUE(run->showingTutorial);
+    run->OnPlayerJump();  // a second jump does not complete it
+    EXPECT_TRUE(run->showingTutorial);
+    EXPECT_FALSE(levelEnd->gameObject().activeSelf());
+
+    run->OnPlayerShoot({0, 0}, Product::Weapon{});
+    EXPECT_FALSE(run->showingTutorial);
+    EXPECT_TRUE(run->completedTutorial);
+    EXPECT_TRUE(levelEnd->gameObject().activeSelf());
+}
+
+TEST_F(GameImplTest, TheTutorialEndsAtTheSecondKindOfActionWhicheverComesFirst) {
+    for (bool shootFirst : {false, true}) {
+        SCOPED_TRACE(shootFirst);
+        run->showingTutorial = true;
+        run->StartNewGame();
+        if (shootFirst) {
+            run->OnPlayerShoot({0, 0}, Product::Weapon{});
+        } else {
+            run->OnPlayerJump();
+        }
+        EXPECT_TRUE(run->showingTutorial);
+        if (shootFirst) {
+            run->OnPlayerJump();
+        } else {
+            run->OnPlayerShoot({0, 0}, Product::Weapon{});
+        }
+        EXPECT_FALSE(run->showingTutorial);
+        EXPECT_TRUE(run->completedTutorial);
+    }
+}
+
+TEST_F(GameImplTest, JumpsPlayTheirSound) {
+    run->StartNewGame();
+    Played();
+    run->OnPlayerJump();
+    EXPECT_EQ(Played(), (std::vector<std::string>{Clips::kJump}));
+}
+
+TEST_F(GameImplTest, SaveMePricesGrowByAFactorOfOnePointEightInHundreds) {
+    int price = GameImpl::BASE_SAVE_ME_PRICE;
+    std::vector<int> prices{price};
+    for (int i = 0; i < 5; ++i) prices.push_back(price = GameImpl::NextSaveMePrice(price));
+    EXPECT_EQ(prices, (std::vector<int>{1000, 1800, 3200, 5700, 10200, 18300}));
+    EXPECT_EQ(GameImpl::NextSaveMePrice(std::numeric_limits<int>::max()) % 100, 0);
+    EXPECT_GT(GameImpl::NextSaveMePrice(std::numeric_limits<int>::max()), 0);
+}
+
+TEST_F(GameImplTest, SaveMeRaisesThePriceAndResumesTheRun) {
+    run->StartNewGame();
+    EXPECT_EQ(run->saveMePrice, 1000);
+    menus->ShowPopup(Menu::SaveMePopup, std::nullopt, false);
+    run->ListenForSaveMeDismissed();
+    Seconds(0.5);
+    run->OnGameOver();
+    ASSERT_FALSE(run->hasStarted());
+
+    run->OnSaveMeActivated();
+    EXPECT_TRUE(run->hasStarted());
+    EXPECT_TRUE(run->isRunning());
+    EXPECT_EQ(run->saveMePrice, 1800);
+    Seconds(1);
+    EXPECT_FALSE(menus->IsPopupShown(Menu::SaveMePopup));
+    // Hiding the popup on the way did not end the run: its listener had gone.
+    EXPECT_TRUE(run->hasStarted());
+
+    run->OnSaveMeActivated();
+    run->OnSaveMeActivated();
+    EXPECT_EQ(run->saveMePrice, 5700);
+
+    run->StartNewGame();
+    EXPECT_EQ(run->saveMePrice, 1000);
+}
+
+TEST_F(GameImplTest, DismissingTheSaveMePopupEndsTheRunOtherPopupsDoNot) {
+    run->StartNewGame();
+    run->ListenForSaveMeDismissed();
+    UIManager::OnAfterPopupHidden.Raise(Menu::WinChallengePopup);
+    EXPECT_TRUE(run->hasStarted());
+    UIManager::OnAfterPopupHidden.Raise(Menu::SaveMePopup);
+    EXPECT_FALSE(run->hasStarted());
+    EXPECT_EQ(Events("GameOver").size(), 1u);
+    // Once only.
+    UIManager::OnAfterPopupHidden.Raise(Menu::SaveMePopup);
+    EXPECT_EQ(Events("GameOver").size(), 1u);
+}
+
+TEST_F(GameImplTest, CollectedCoinsGoToTheWalletAtOnceUndoubled) {
+    state->DoubleCoins = true;
+    state->Coins = 100;
+    state->MaxCoinsInGame = 15;
+    run->StartNewGame();
+    Played();
+    run->OnCollectedCoins(5);
+    run->OnCollectedCoins(3);
+    EXPECT_EQ(run->coinsEarnedInGame, 8);
+    EXPECT_EQ(state->Coins, 108u);
+    EXPECT_EQ(state->TotalCoinsEarned, 8u);
+    const std::vector<std::string> played = Played();
+    ASSERT_EQ(played.size(), 2u);
+    for (const std::string& clip : played) EXPECT_EQ(clip.rfind("sunstone_taken_", 0), 0u) << clip;
+
+    run->OnGameOver();
+    // The wallet is not paid again; the best run compares the doubled amount.
+    EXPECT_EQ(state->Coins, 108u);
+    EXPECT_EQ(state->MaxCoinsInGame, 16u);
+    EXPECT_EQ(Text(Events("GameOver").at(0), "coins"), "8");
+}
+
+TEST_F(GameImplTest, CoinsAddedAfterTheGameArePaidDoubledAtGameOver) {
+    run->areCoinsAddedAfterGame = true;
+    state->DoubleCoins = true;
+    state->Coins = 100;
+    run->StartNewGame();
+    run->OnCollectedCoins(7);
+    EXPECT_EQ(state->Coins, 100u);
+    EXPECT_EQ(state->TotalCoinsEarned, 0u);
+    run->OnGameOver();
+    EXPECT_EQ(state->Coins, 114u);
+    EXPECT_EQ(state->TotalCoinsEarned, 14u);
+    EXPECT_EQ(state->MaxCoinsInGame, 14u);
+
+    state->DoubleCoins = false;
+    run->StartNewGame();
+    run->OnCollectedCoins(7);
+    run->OnGameOver();
+    EXPECT_EQ(state->Coins, 121u);
+}
+
+TEST_F(GameImplTest, GameOverRecordsTheRunSavesItAndShowsTheGameOverMenu) {
+    state->Xp = 10;
+    state->MaxSecondsInGame = 1;
+    state->Games = 0;
+    PlayAndLose(2.5);
+
+    EXPECT_FALSE(run->hasStarted());
+    EXPECT_FALSE(run->isRunning());
+    EXPECT_NEAR(run->lastGameDuration, 2.5, 0.05);
+    EXPECT_EQ(state->MaxSecondsInGame, 2u);
+    EXPECT_EQ(state->Xp, 10u);  // a score of 0
+    EXPECT_TRUE(PlayedClip(Clips::kGameOver));
+    EXPECT_EQ(menus->currentMenu, Menu::GameOverMenu);
+    // Saved to the state file.
+    EXPECT_TRUE(std::filesystem::exists(Zelkor::GameStateManager::path()));
+
+    const auto over = Events("GameOver");
+    ASSERT_EQ(over.size(), 1u);
+    EXPECT_EQ(Text(over[0], "level"), "1");
+    EXPECT_EQ(Text(over[0], "success"), "False");
+    EXPECT_EQ(Text(over[0], "score"), "0");
+    EXPECT_EQ(Text(over[0], "time"), "2");
+    EXPECT_EQ(Text(over[0], "coins"), "0");
+
+    Seconds(1.1);  // back to the menu music
+    EXPECT_FLOAT_EQ(MusicVolume(GameEngine::MENU_MUSIC_INDEX), 1);
+    EXPECT_FLOAT_EQ(MusicVolume(GameEngine::GAME_MUSIC_INDEX), 0);
+}
+
+TEST_F(GameImplTest, TheFourthRunLongerThanATenthOfASecondIsTheFirstToAskForAnInterstitial) {
+    RunTesting::LogCapture log;
+    struct Case {
+        std::uint32_t gamesBefore;
+        double seconds;
+        bool asks;
+    };
+    for (const Case& c : {Case{2, 1, false}, Case{3, 1, true}, Case{3, 0, false}}) {
+        SCOPED_TRACE(std::to_string(c.gamesBefore) + " " + std::to_string(c.seconds));
+        state->Games = c.gamesBefore;
+        log.messages.clear();
+        PlayAndLose(c.seconds);
+        EXPECT_EQ(log.Contains("Show Interstitial"), c.asks);
+    }
+}
+
+TEST_F(GameImplTest, AVictoryRecordsTheLevelsEndAndReportsThePlayedLevel) {
+    state->Highscore = 300;
+    state->LastLevel = 1;
+    run->StartNewGame();
+    Seconds(0.5);
+    LevelEnd::OnLevelCompleted.Raise();
+
+    EXPECT_TRUE(run->completedLevel);
+    EXPECT_EQ(state->CurrentLevel, 2u);
+    EXPECT_EQ(state->LastLevel, 2u);
+    EXPECT_EQ(run->score(), 500);
+    EXPECT_TRUE(run->highscoreBroken());
+    EXPECT_EQ(state->Highscore, 500u);
+    EXPECT_EQ(engine->previousHighscore, 300);
+    EXPECT_FALSE(run->hasStarted());
+    EXPECT_TRUE(PlayedClip(Clips::kHighscoreEndGame));
+    const auto over = Events("GameOver");
+    ASSERT_EQ(over.size(), 1u);
+    EXPECT_EQ(Text(over[0], "level"), "1");
+    EXPECT_EQ(Text(over[0], "success"), "True");
+    EXPECT_EQ(Text(over[0], "score"), "500");
+}
+
+TEST_F(GameImplTest, AVictoryInAnEarlierLevelKeepsTheLastLevel) {
+    state->CurrentLevel = 1;
+    state->LastLevel = 3;
+    state->Highscore = 2000;
+    run->StartNewGame();
+    LevelEnd::OnLevelCompleted.Raise();
+    EXPECT_EQ(state->CurrentLevel, 2u);
+    EXPECT_EQ(state->LastLevel, 3u);
+    EXPECT_FALSE(run->highscoreBroken());
+    EXPECT_EQ(state->Highscore, 2000u);
+    EXPECT_TRUE(PlayedClip(Clips::kGameOver));
+}
+
+TEST_F(GameImplTest, TheVictorysTriggerPlaysTheVictorySound) {
+    run->StartNewGame();
+    Played();
+    LevelEnd::OnVictoryTriggered.Raise();
+    EXPECT_EQ(Played(), (std::vector<std::string>{Clips::kVictory}));
+}
+
+TEST_F(GameImplTest, ABeatenChallengerArmsTheVictoryPopupsListener) {
+    engine->leaderboard.SetScore("rival", 300);
+    engine->challengerId = "rival";
+    state->Highscore = 301;
+    PlayAndLose(0.5);
+    EXPECT_EQ(Events("FBChallengeVictory").size(), 1u);
+    EXPECT_EQ(engine->challengerId, "rival");
+
+    UIManager::OnAfterPopupHidden.Raise(Menu::SaveMePopup);
+    EXPECT_EQ(engine->challengerId, "rival");
+    UIManager::OnAfterPopupHidden.Raise(Menu::WinChallengePopup);
+    EXPECT_TRUE(engine->challengerId.empty());
+}
+
+TEST_F(GameImplTest, AChallengerNotBeatenIsKept) {
+    engine->leaderboard.SetScore("rival", 300);
+    engine->challengerId = "rival";
+    state->Highscore = 300;
+    PlayAndLose(0.5);
+    EXPECT_TRUE(Events("FBChallengeVictory").empty());
+    UIManager::OnAfterPopupHidden.Raise(Menu::WinChallengePopup);
+    EXPECT_EQ(engine->challengerId, "rival");
+}
+
+TEST_F(GameImplTest, EveryGameOverAdvancesTheGeneratedChallengers) {
+    ASSERT_TRUE(state->FakeChallengers.has_value());
+    const std::vector<std::uint32_t> before = *state->FakeChallengers;
+    PlayAndLose(0.5);
+    EXPECT_NE(*state->FakeChallengers, before);
+}
+
+TEST_F(GameImplTest, ObstacleEventsPlayTheirSounds) {
+    struct Case {
+        ObstacleType type;
+        std::string hit, killed, sun;
+    };
+    const std::string anyCreature = "creature_killed_";
+    const std::string anyWood = "wood_killed_";
+    const std::vector<Case> cases = {
+        {ObstacleType::Creature, Clips::kCreatureHit, anyCreature, Clips::kCreatureLaser},
+        {ObstacleType::BigCreature, Clips::kBigCreatureHit, Clips::kBigCreatureKilled,
+         Clips::kBigCreatureLaser},
+        {ObstacleType::Sunstone, Clips::kSunstoneHit, Clips::kSunstoneDestroyed,
+         Clips::kSunstoneDestroyed},
+        {ObstacleType::BigSunstone, Clips::kSunstoneHit, Clips::kSunstoneDestroyed,
+         Clips::kSunstoneDestroyed},
+        {ObstacleType::Wheel, "", Clips::kRockKilled, Clips::kRockLaser},
+        {ObstacleType::BigWheel, "", Clips::kRockKilled, Clips::kRockLaser},
+        {ObstacleType::SmallWheel, "", Clips::kRockKilled, Clips::kRockLaser},
+        {ObstacleType::Box, "", Clips::kRockKilled, Clips::kRockLaser},
+        {ObstacleType::BigBox, "", Clips::kRockKilled, Clips::kRockLaser},
+        {ObstacleType::Plank, "", anyWood, Clips::kWoodLaser},
+        {ObstacleType::FixedPlank, "", "", ""},
+        {ObstacleType::TetrisCross, "", "", ""},
+    };
+    // The played clip, or the prefix of a list's clips.
+    auto matches = [](const std::vector<std::string>& played, const std::string& want) {
+        if (want.empty()) return played.empty();
+        return played.size() == 1 && played[0].rfind(want, 0) == 0;
+    };
+    run->StartNewGame();
+    Played();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Zelkor::Utils::EnumText(c.type));
+        run->OnObstacleHit(c.type);
+        EXPECT_TRUE(matches(Played(), c.hit));
+        run->OnObstacleKilled(c.type);
+        EXPECT_TRUE(matches(Played(), c.killed));
+        run->OnObstacleKilledFromSun(c.type);
+        EXPECT_TRUE(matches(Played(), c.sun));
+    }
+    // Burnt by the sun outside a run: silence.
+    run->OnGameOver();
+    Played();
+    run->OnObstacleKilledFromSun(ObstacleType::Creature);
+    EXPECT_TRUE(Played().empty());
+}
+
+TEST_F(GameImplTest, APlayerDeathEndsTheRunOneAndAHalfGameSecondsLater) {
+    run->StartNewGame();
+    Played();
+    run->OnPlayerKilled();
+    EXPECT_EQ(Played(), (std::vector<std::string>{Clips::kPlayerLaser}));
+    Seconds(1.0);
+    EXPECT_TRUE(run->isRunning());  // dying: the run goes on
+    // Paused, the delay waits.
+    Platform::Time::SetTimeScale(0);
+    Seconds(2.0);
+    EXPECT_TRUE(run->hasStarted());
+    Platform::Time::SetTimeScale(1);
+    Seconds(0.6);
+    EXPECT_FALSE(run->hasStarted());
+    EXPECT_EQ(Events("GameOver").size(), 1u);
+}
+
+TEST_F(GameImplTest, AResetCancelsAPendingGameOver) {
+    run->StartNewGame();
+    run->OnPlayerKilled();
+    Seconds(0.5);
+    run->StartNewGame();
+    Seconds(2);
+    EXPECT_TRUE(run->hasStarted());
+    EXPECT_TRUE(Events("GameOver").empty());
+}
+
+TEST_F(GameImplTest, TheLotteryObjectRestartsOnShowAndHidesAtTheRunsStart) {
+    Platform::GameObject* lottery = Platform::GameObject::Create("Lottery");
+    run->lottery = lottery;
+    run->StartNewGame();
+    EXPECT_FALSE(lottery->activeSelf());
+    run->ShowLottery();
+    EXPECT_TRUE(lottery->activeSelf());
+}
+
+TEST_F(GameImplTest, AControllerHoldingOnlyPoolsRunsAndEnds) {
+    Platform::GameObject::DestroyImmediate(&run->gameObject());
+    auto& bare = Inactive<GameImpl>("Bare");
+    bare.obstaclesPool = obstacles;
+    bare.gameObject().SetActive(true);
+    TakeAll(obstacles);
+    bare.StartNewGame();
+    EXPECT_FALSE(obstacles->HasActiveObjects());
+    EXPECT_TRUE(bare.isRunning());
+    bare.OnPlayerJump();
+    bare.OnCollectedCoins(2);
+    bare.OnObstacleKilled(ObstacleType::Box);
+    bare.OnPlayerKilled();
+    Seconds(2);
+    EXPECT_FALSE(bare.hasStarted());
+    bare.TutorialOver();
+    bare.OnSaveMeActivated();
+    EXPECT_TRUE(bare.isRunning());
+}
+
+}  // namespace
