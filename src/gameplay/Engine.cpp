@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "gameplay/Game.h"
+#include "gameplay/ui/PauseButton.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
@@ -75,7 +76,7 @@ bool Engine::OnBackButton() {
     }
     UI::PauseButton* pauseButton = FindPauseButton();
     if (pauseButton == nullptr) return true;
-    PressPause(*pauseButton);
+    pauseButton->Pause();
     if (promptForExitOnBackButtonFromGame) {
         // The pause menu slides in first; the exit popup follows on real time.
         StartCoroutine(Utils::CoroutineUtils::DelayRealSeconds(
@@ -97,7 +98,7 @@ void Engine::OnApplicationPause(bool pausing) {
     if (pausing) {
         if (game != nullptr && game->hasStarted() && menus != nullptr &&
             menus->currentMenu == Zelkor::UI::Menu::GameGuiMenu) {
-            if (UI::PauseButton* pauseButton = FindPauseButton()) PressPause(*pauseButton);
+            if (UI::PauseButton* pauseButton = FindPauseButton()) pauseButton->Pause();
         }
         OnGamePaused();
         Audio::AudioManager::PauseMusic();
@@ -114,11 +115,7 @@ void Engine::OnApplicationPause(bool pausing) {
 UI::PauseButton* Engine::FindPauseButton() {
     Zelkor::UI::UIManager* menus = Zelkor::UI::UIManager::instance;
     if (menus == nullptr || menus->canvas == nullptr) return nullptr;
-    return nullptr;
-}
-
-void Engine::PressPause(UI::PauseButton& pauseButton) {
-    (void)pauseButton;
+    return menus->canvas->gameObject().GetComponentInChildren<UI::PauseButton>();
 }
 
 }  // namespace Zelkor::Gameplay

@@ -70,8 +70,6 @@ public:
     static UI::PauseButton* FindPauseButton();
 
 private:
-    static void PressPause(UI::PauseButton& pauseButton);
-
     Platform::EventToken backButtonToken_ = 0;
 };
 

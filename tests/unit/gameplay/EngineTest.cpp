@@ -6,7 +6,10 @@
 #include "GameImplTestSupport.h"
 #include "gameplay/Engine.h"
 #include "gameplay/Game.h"
+#include "gameplay/ui/PauseButton.h"
+#include "platform/canvas/Button.h"
 #include "platform/canvas/Canvas.h"
+#include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 #include "platform/time/Time.h"
 #include "state/GameState.h"
@@ -227,6 +230,90 @@ TEST_F(EngineTest, TheEngineIsALinkOfTheMenuManagersBackKeyChain) {
     EXPECT_EQ(UIManager::OnBackButton.Invoke(), std::optional<bool>(true));
     Platform::GameObject::DestroyImmediate(&engine.gameObject());
     EXPECT_EQ(UIManager::OnBackButton.Invoke(), std::nullopt);
+}
+
+// The in-run menu with its pause button (pausing into the pause menu), shown during a run.
+class EngineBackKeyTest : public EngineTest {
+protected:
+    EngineBackKeyTest() {
+        runtime.RegisterTemplate("Menus/GameGuiMenu", [](Platform::GameObject& root) {
+            root.AddComponent<Zelkor::UI::ZelkorMenu>();
+            Platform::GameObject* button = Platform::GameObject::Create("Pause", &root);
+            button->AddComponent<Platform::Button>();
+            auto& pause = button->AddComponent<Zelkor::Gameplay::UI::PauseButton>();
+            pause.pauseMenu = Menu::PauseMenu;
+            pause.gameMenu = Menu::GameGuiMenu;
+        });
+        menus->currentMenu = Menu::GameGuiMenu;
+    }
+    Engine& StartRun(bool promptForExit) {
+        auto& engine = Inactive<Engine>("Engine");
+        engine.promptForExitOnBackButtonFromGame = promptForExit;
+        engine.gameObject().SetActive(true);
+        Frames(1);
+        game->StartNewGame();
+        Seconds(1);
+        return engine;
+    }
+};
+
+TEST_F(EngineBackKeyTest, TheBackKeyDuringARunPausesBehindThePauseMenu) {
+    Engine& engine = StartRun(false);
+    ASSERT_NE(Engine::FindPauseButton(), nullptr);
+    EXPECT_FALSE(engine.OnBackButton());
+    EXPECT_TRUE(Engine::IsPaused());
+    EXPECT_EQ(paused, 1);
+    Seconds(1);
+    EXPECT_EQ(menus->currentMenu, Menu::PauseMenu);
+    EXPECT_FALSE(menus->IsPopupShown(Menu::ExitPopup));
+}
+
+TEST_F(EngineBackKeyTest, WithPromptForExitTheExitPopupFollowsAfterTheMoveOutTimeInRealSeconds) {
+    Engine& engine = StartRun(true);
+    EXPECT_FALSE(engine.OnBackButton());
+    ASSERT_TRUE(Engine::IsPaused());
+    Seconds(menus->MOVE_OUT_TIME - 0.1);
+    EXPECT_FALSE(menus->IsPopupShown(Menu::ExitPopup));
+    Seconds(0.15);  // on real time, while the game is paused
+    EXPECT_TRUE(menus->IsPopupShown(Menu::ExitPopup));
+    EXPECT_TRUE(Engine::IsPaused());
+}
+
+TEST_F(EngineBackKeyTest, TheEscapeKeyReachesTheEngineThroughTheMenuManager) {
+    StartRun(false);
+    runtime.input().Queue(Platform::Key::Escape);
+    Frames(1);
+    EXPECT_TRUE(Engine::IsPaused());
+    Seconds(1);
+    EXPECT_EQ(menus->currentMenu, Menu::PauseMenu);
+    EXPECT_FALSE(menus->IsPopupShown(Menu::ExitPopup));
+}
+
+TEST_F(EngineBackKeyTest, TheBackKeyWhilePausedIsNotTheEnginesToHandle) {
+    Engine& engine = StartRun(true);
+    ASSERT_FALSE(engine.OnBackButton());
+    EXPECT_TRUE(engine.OnBackButton());
+}
+
+TEST_F(EngineBackKeyTest, GoingToTheBackgroundDuringARunPausesItBehindItsPauseMenuUntilResumed) {
+    StartRun(false);
+    runtime.SetApplicationPaused(true);
+    EXPECT_TRUE(Engine::IsPaused());
+    runtime.SetApplicationPaused(false);
+    Seconds(1);
+    EXPECT_TRUE(Engine::IsPaused());
+    EXPECT_EQ(menus->currentMenu, Menu::PauseMenu);
+    EXPECT_TRUE(MusicPaused());
+}
+
+TEST_F(EngineBackKeyTest, GoingToTheBackgroundOutsideTheInRunMenuPressesNoPauseButton) {
+    StartRun(false);
+    menus->ToggleMenu(Menu::MainMenu);
+    Seconds(1);
+    runtime.SetApplicationPaused(true);
+    Seconds(1);
+    EXPECT_TRUE(Engine::IsPaused());
+    EXPECT_EQ(menus->currentMenu, Menu::MainMenu);
 }
 
 }  // namespace
