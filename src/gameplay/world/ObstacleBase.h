@@ -35,7 +35,7 @@ public:
 
     // Settings of the current type (owned by the obstacle table); null before the first
     // activation.
-    const ObstaclesConfigBase* config = nullptr;
+    ObstaclesConfigBase* config = nullptr;
     bool destroyed = false;
     // Remaining hit points.
     int hp = 10;
@@ -76,6 +76,10 @@ public:
     void SetDestroyed();
 
 protected:
+    // Activation parameter `index` as a float (float, double or int), and as an obstacle
+    // type; an InvalidCastException naming `what` for another kind.
+    static float FloatParam(std::span<const std::any> params, std::size_t index, const char* what);
+    static Type TypeParam(std::span<const std::any> params, std::size_t index);
     // Whether the settings' explosion makes a blast (push force and radius, or damage
     // points and radius, both above 0).
     bool HasExplosion() const;
