@@ -10,8 +10,8 @@ class Transform;
 namespace Product::Gameplay {
 
 // The sky sun: shows the sun collider's approach to the camera by scrubbing its
-// animator's "SunProgress" state. Half way when the collider is `offset` behind the
-// camera as far as the sky sun was when created; the end when it reaches that point.
+// animator's "SunProgress" state: half way when the collider is `offset` behind the camera,
+// at the start when it is a further half of `maxDistance` behind, at the end that far ahead.
 class AnimatedSun : public Platform::Component {
 public:
     static constexpr const char* PROGRESS_STATE = "SunProgress";
