@@ -417,3 +417,22 @@ TEST(ObstaclesConfig, AConstructTypeWithoutSettingsIsNamedWithItsConstruct) {
         EXPECT_NE(message.find("\"wheels\""), std::string::npos) << message;
     }
 }
+
+TEST_F(ObstaclesConfigAssetsTest, TheSunstoneAndSunSkeletonsHaveWhatTheirClassesPlay) {
+    if (auto gem = ObstaclesConfig::LoadSkeleton("skeletons/sunstone.json")) {
+        for (const char* skin : {Sunstone::SKIN, Sunstone::BIG_SKIN}) {
+            EXPECT_NE(gem->FindSkin(skin), nullptr) << skin;
+        }
+        for (const char* animation :
+             {Sunstone::STAND_ANIMATION, Sunstone::TAKEN_ANIMATION, Sunstone::DIE_ANIMATION}) {
+            EXPECT_NE(gem->FindAnimation(animation), nullptr) << animation;
+        }
+    }
+    if (auto sun = ObstaclesConfig::LoadSkeleton("skeletons/sun.json")) {
+        EXPECT_NE(sun->FindAnimation("Awake"), nullptr);
+        EXPECT_NE(sun->FindAnimation("Die"), nullptr);
+        for (const LevelsConfig::Level& level : LevelsConfig::instance->levels) {
+            EXPECT_NE(sun->FindSkin(level.templeSkin), nullptr) << level.templeSkin;
+        }
+    }
+}
