@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -11,6 +12,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
+#include "platform/physics/JointMotor2D.h"
 #include "platform/render/Skeleton.h"
 #include "platform/scene/Component.h"
 
@@ -79,6 +81,9 @@ public:
     // Caps on upward and (while running) rightward speed; none until tuned.
     float MAX_JUMPING_SPEED = std::numeric_limits<float>::infinity();
     float MAX_RUNNING_SPEED = std::numeric_limits<float>::infinity();
+    // The wheel's motor (speed and torque), set on `wheel` when the player is created and
+    // whenever the tuning is applied; absent: the wheel keeps the motor it has.
+    std::optional<Platform::JointMotor2D> WHEEL_MOTOR;
     // Where bullets leave the weapon (scene reference).
     Platform::Transform* bulletsSpawn = nullptr;
 
@@ -141,10 +146,10 @@ public:
     // "JUMP_VELOCITY", "JUMP_FORCE", "ACTIVE_JUMP_FORCE", "CLIMB_IMPULSE",
     // "CLIMB_VELOCITY", "CLIMB_FORCE", "AFTER_CLIMB_FORCE", "ACTIVE_CLIMB_FORCE",
     // "FALLING_FORCE" ([x, y]), "MAX_ACTIVE_JUMP_TIME", "MAX_JUMPING_SPEED",
-    // "MAX_RUNNING_SPEED" (numbers, 0 or more), and "wheelMotor" ({"motorSpeed": degrees
-    // per second, negative drives right; "maxMotorTorque": 0 or more}), which is applied
-    // to `wheel` when there is one. Unknown fields and bad values are
-    // Platform::FormatExceptions naming the file and the field; nothing is changed then.
+    // "MAX_RUNNING_SPEED" (numbers, 0 or more), and "WHEEL_MOTOR" ({"motorSpeed": degrees
+    // per second, negative drives right; "maxMotorTorque": 0 or more}, WHEEL_MOTOR). Unknown fields
+    // and bad values are Platform::FormatExceptions naming the file and the field; nothing is
+    // changed then.
     void ApplyTuning(const nlohmann::json& json, const std::string& fileName);
     // The same from an asset (Platform::Assets); an IOException when it is missing.
     void LoadTuningAsset(const std::string& assetPath);
