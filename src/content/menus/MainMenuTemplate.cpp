@@ -1,0 +1,80 @@
+#include "content/menus/MainMenuTemplate.h"
+
+#include "content/menus/MenuArt.h"
+#include "content/menus/MenuBackdrop.h"
+#include "content/menus/MenuPalette.h"
+#include "content/menus/MenuWidgets.h"
+#include "economy/ui/CoinsCounter.h"
+#include "economy/ui/HighScoreText.h"
+#include "gameplay/ui/GameRestarter.h"
+#include "platform/scene/GameObject.h"
+#include "ui/ZelkorMenu.h"
+
+namespace Content::Menus {
+
+using Platform::GameObject;
+using Platform::TextAnchor;
+using Zelkor::UI::Menu;
+using Action = Zelkor::UI::UIManager::MenuAction;
+using Edge = Zelkor::UI::UIMovable::ScreenEdge;
+using Style = MenuArt::ButtonStyle;
+using Icon = MenuArt::Icon;
+using W = MenuWidgets;
+using P = MenuPalette;
+
+void MainMenuTemplate::Build(GameObject& root) {
+    W::Screen(root).sharedPrefabsBehind.emplace_back(MenuBackdrop::kName);
+
+    GameObject& restarter = W::Node("GameRestarter", root, W::kCenter, {0, 0}, {0, 0});
+    restarter.AddComponent<Zelkor::Gameplay::UI::GameRestarter>();
+
+    GameObject& heading = W::Node("Heading", root, W::kTopLeft, {56, -30}, {560, 130});
+    W::ShadowedLabel("Title", heading, W::kTopLeft, {0, 0}, {560, 88}, "MIRK-ZAL", 80, P::TextLight,
+                     TextAnchor::MiddleLeft);
+    W::ShadowedLabel("Tagline", heading, W::kTopLeft, {4, -90}, {560, 36},
+                     "Run. Jump. Outrun the sun.", 28, P::Accent, TextAnchor::MiddleLeft);
+    W::Slide(heading, Edge::Top, Edge::Top);
+
+    // The buttons, stacked on the left, clear of the sun.
+    GameObject& buttons = W::Node("Buttons", root, W::kBottomLeft, {56, 30}, {330, 340});
+    GameObject& play = W::TextButton("PlayButton", buttons, W::kTopLeft, {0, 0}, {330, 92}, "Play",
+                                     Style::Sun, Icon::Play, 46);
+    W::Action(play, Action::Toggle, Menu::GameGuiMenu);
+    struct Entry {
+        const char* name;
+        const char* label;
+        Icon icon;
+        Menu menu;
+    };
+    const Entry entries[] = {
+        {"SettingsButton", "Settings", Icon::Gear, Menu::SettingsMenu},
+        {"StatisticsButton", "Statistics", Icon::Chart, Menu::StatisticsMenu},
+        {"CreditsButton", "Credits", Icon::Star, Menu::CreditsMenu},
+    };
+    float y = -108;
+    for (const Entry& entry : entries) {
+        GameObject& button = W::TextButton(entry.name, buttons, W::kTopLeft, {0, y}, {330, 68},
+                                           entry.label, Style::Teal, entry.icon, 30);
+        W::Action(button, Action::Toggle, entry.menu);
+        y -= 80;
+    }
+    W::Slide(buttons, Edge::Left, Edge::Left);
+
+    GameObject& wallet = W::Node("WalletPlate", root, W::kTopRight, {-18, -18}, {200, 64});
+    W::AddImage(wallet, MenuArt::Plate({200, 64}));
+    W::Picture("Gem", wallet, W::kLeft, {10, 0}, {44, 44}, MenuArt::Gem(44));
+    GameObject& walletValue = W::Node("WalletValue", wallet, W::kRight, {-16, 0}, {130, 44});
+    W::AddText(walletValue, "0", 32, P::TextLight, TextAnchor::MiddleRight, true);
+    walletValue.AddComponent<Product::UI::CoinsCounter>().format = "#,0";
+    W::Slide(wallet, Edge::Right, Edge::Right);
+
+    GameObject& best = W::Node("BestPlate", root, W::kTopRight, {-18, -90}, {200, 56});
+    W::AddImage(best, MenuArt::Plate({200, 56}));
+    W::Picture("Cup", best, W::kLeft, {12, 0}, {38, 38}, MenuArt::Trophy(38));
+    GameObject& bestValue = W::Node("BestValue", best, W::kRight, {-16, 0}, {130, 40});
+    W::AddText(bestValue, "0", 28, P::TextLight, TextAnchor::MiddleRight, true);
+    bestValue.AddComponent<Product::UI::HighScoreText>().format = "#,0";
+    W::Slide(best, Edge::Right, Edge::Right);
+}
+
+}  // namespace Content::Menus

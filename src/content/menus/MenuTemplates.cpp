@@ -1,0 +1,125 @@
+#include "content/menus/MenuTemplates.h"
+
+#include "ui/ZelkorMenu.h"
+
+#include "content/menus/CreditsMenuTemplate.h"
+#include "content/menus/ExitPopupTemplate.h"
+#include "content/menus/GameGuiMenuTemplate.h"
+#include "content/menus/GameOverMenuTemplate.h"
+#include "content/menus/InformationPopupTemplate.h"
+#include "content/menus/MainMenuTemplate.h"
+#include "content/menus/MenuBackdrop.h"
+#include "content/menus/PauseMenuTemplate.h"
+#include "content/menus/SaveMePopupTemplate.h"
+#include "content/menus/SettingsMenuTemplate.h"
+#include "content/menus/StartScreenMenuTemplate.h"
+#include "content/menus/StatisticsMenuTemplate.h"
+#include "content/menus/TutorialOverlay.h"
+#include "platform/scene/Runtime.h"
+#include "ui/UIManager.h"
+#include "utils/EnumNames.h"
+
+namespace Content::Menus {
+
+using Zelkor::UI::Menu;
+
+namespace {
+
+struct Screen {
+    Menu menu;
+    void (*build)(Platform::GameObject&);
+};
+
+constexpr Screen kScreens[] = {
+    {Menu::StartScreenMenu, &StartScreenMenuTemplate::Build},
+    {Menu::MainMenu, &MainMenuTemplate::Build},
+    {Menu::GameGuiMenu, &GameGuiMenuTemplate::Build},
+    {Menu::PauseMenu, &PauseMenuTemplate::Build},
+    {Menu::GameOverMenu, &GameOverMenuTemplate::Build},
+    {Menu::SettingsMenu, &SettingsMenuTemplate::Build},
+    {Menu::StatisticsMenu, &StatisticsMenuTemplate::Build},
+    {Menu::CreditsMenu, &CreditsMenuTemplate::Build},
+    {Menu::ExitPopup, &ExitPopupTemplate::Build},
+    {Menu::InformationPopup, &InformationPopupTemplate::Build},
+    {Menu::SaveMePopup, &SaveMePopupTemplate::Build},
+};
+
+struct Part {
+    const char* name;
+    void (*build)(Platform::GameObject&);
+};
+
+constexpr Part kParts[] = {
+    {MenuBackdrop::kName, &MenuBackdrop::Build},
+    {TutorialOverlay::kName, &TutorialOverlay::Build},
+};
+
+}  // namespace
+
+void MenuTemplates::Register(Platform::Runtime& runtime) {
+    for (const Screen& screen : kScreens) {
+        runtime.RegisterTemplate(std::string(Zelkor::UI::UIManager::MENUS_FOLDER) + "/" +
+                                     std::string(Zelkor::Utils::EnumText(screen.menu)),
+                                 screen.build);
+    }
+    for (const Part& part : kParts) {
+        runtime.RegisterTemplate(
+            std::string(Zelkor::UI::ZelkorMenu::SHARED_PREFABS_FOLDER) + "/" + part.name,
+            part.build);
+    }
+}
+
+std::vector<Menu> MenuTemplates::Menus() {
+    std::vector<Menu> menus;
+    for (const Screen& screen : kScreens) menus.push_back(screen.menu);
+    return menus;
+}
+
+std::vector<std::string> MenuTemplates::SharedParts() {
+    std::vector<std::string> names;
+    for (const Part& part : kParts) names.emplace_back(part.name);
+    return names;
+}
+
+const std::vector<MenuTemplates::ButtonSpot>& MenuTemplates::ButtonSpots() {
+    static const std::vector<ButtonSpot> spots = {
+        {Menu::StartScreenMenu, "StartButton", {480, 144}},
+        {Menu::MainMenu, "PlayButton", {221, 324}},
+        {Menu::MainMenu, "SettingsButton", {221, 228}},
+        {Menu::MainMenu, "StatisticsButton", {221, 148}},
+        {Menu::MainMenu, "CreditsButton", {221, 68}},
+        {Menu::GameGuiMenu, "PauseButton", {906, 488}},
+        {Menu::PauseMenu, "ResumeButton", {480, 297}},
+        {Menu::PauseMenu, "HomeButton", {480, 206}},
+        {Menu::PauseMenu, "MusicButton", {358, 115}},
+        {Menu::PauseMenu, "SoundButton", {530, 115}},
+        {Menu::GameOverMenu, "PlayAgainButton", {372, 106}},
+        {Menu::GameOverMenu, "HomeButton", {623, 106}},
+        {Menu::SettingsMenu, "MusicButton", {664, 387}},
+        {Menu::SettingsMenu, "SoundButton", {664, 291}},
+        {Menu::SettingsMenu, "BackButton", {480, 49}},
+        {Menu::StatisticsMenu, "BackButton", {480, 49}},
+        {Menu::CreditsMenu, "BackButton", {480, 49}},
+        {Menu::ExitPopup, "ExitNoButton", {370, 193}},
+        {Menu::ExitPopup, "ExitYesButton", {590, 193}},
+        {Menu::InformationPopup, "OkButton", {480, 178}},
+        {Menu::SaveMePopup, "SaveMeButton", {480, 228}},
+        {Menu::SaveMePopup, "NoThanksButton", {480, 132}},
+    };
+    return spots;
+}
+
+std::vector<Menu> MenuTemplates::RootMenus() {
+    return {Menu::StartScreenMenu, Menu::MainMenu, Menu::GameGuiMenu, Menu::GameOverMenu};
+}
+
+std::vector<Menu> MenuTemplates::ShowGameMenus() {
+    return {Menu::GameGuiMenu, Menu::PauseMenu, Menu::GameOverMenu};
+}
+
+void MenuTemplates::Configure(Zelkor::UI::UIManager& manager) {
+    manager.rootMenus = RootMenus();
+    manager.showGameMenus = ShowGameMenus();
+}
+
+}  // namespace Content::Menus

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Vector2.h"
+#include "ui/Menu.h"
+
+namespace Platform {
+class Runtime;
+}  // namespace Platform
+
+namespace Zelkor::UI {
+class UIManager;
+}  // namespace Zelkor::UI
+
+namespace Content::Menus {
+
+// The menu screens that take the game from its title to a run, the run's pause and game
+// over, and back: templates "Menus/<Menu name>" and the shared parts "Gui/<name>" they
+// list, for the menu manager to load. Every screen is laid out on the 960 x 540 reference
+// canvas; its root fills the canvas and carries the ZelkorMenu.
+//
+// Object names (each a direct or deeper child of the screen's root; the buttons have a
+// Platform::Button, so tests press them by name or by position):
+//
+//
+// StartScreenMenu     "StartButton" (to MainMenu), "Title", "Tagline", "Version"
+// MainMenu            "PlayButton" (to GameGuiMenu), "SettingsButton", "StatisticsButton",
+//                     "CreditsButton", "WalletPlate"/"WalletValue" (gems), "BestPlate"/
+//                     "BestValue" (best score), "GameRestarter" (showing MainMenu ends a
+//                     run that was left paused)
+// GameGuiMenu         "InputGroup"/"InputArea" (full-screen touch surface; left half
+//                     jumps, right half shoots), "ScorePlate"/"ScoreCounter",
+//                     "BestScore"/"BestValue" (best-score marker), "GemsPlate"/
+//                     "GemsCounter", "PauseButton" (top right, to PauseMenu),
+//                     "GameStarter"
+// Gui/TutorialOverlay the first run's hints "Jump" (left half) and "Shoot" (right half)
+// PauseMenu           "Panel" with "ScoreValue", "ResumeButton" (back to the run),
+//                     "HomeButton" (to MainMenu), "MusicButton", "SoundButton"
+// GameOverMenu        "TapCatcher", "Panel" with "ScoreValue", "NewBest", "BestScore"/
+//                     "BestValue", "GemsValue", "PlayAgainButton" (to GameGuiMenu),
+//                     "HomeButton" (to MainMenu); "WalletPlate"/"WalletValue"
+// SettingsMenu        "MusicButton", "SoundButton", "Version", "BackButton"
+// StatisticsMenu      "BestScoreValue", "GamesValue", "LongestRunValue", "MostGemsValue",
+//                     "TotalGemsValue", "BackButton"
+// CreditsMenu         "Lines", "BackButton"
+// ExitPopup           "ExitNoButton" (closes it), "ExitYesButton" (quits)
+// InformationPopup    "InfoText" (the "text" parameter), "OkButton" (while dismissible)
+// SaveMePopup         "CountdownEffect", "SaveMeButton" with "SaveMePrice",
+//                     "NoThanksButton"
+//
+// ButtonSpots() lists where every button rests once its screen has moved in.
+class MenuTemplates {
+public:
+    // A button and the centre of its rectangle at rest, in canvas units of the 960 x 540
+    // reference canvas from its bottom left (screen pixels are canvas units times the
+    // canvas scale; on a 960 x 540 screen they are the same).
+    struct ButtonSpot {
+        Zelkor::UI::Menu menu;
+        const char* name;
+        Platform::Vector2 center;
+    };
+
+    // Registers every menu and shared-part template with `runtime`.
+    static void Register(Platform::Runtime& runtime);
+    // The menus registered.
+    static std::vector<Zelkor::UI::Menu> Menus();
+    // The shared parts registered (names in "Gui").
+    static std::vector<std::string> SharedParts();
+
+    // Every button of the screens, for players and tests that press them by position.
+    static const std::vector<ButtonSpot>& ButtonSpots();
+
+    // Menus that start the history afresh: the title, the main menu, the run and its end,
+    // so the back key in a run reaches the engine's pause and never backs out of the run.
+    static std::vector<Zelkor::UI::Menu> RootMenus();
+    // Menus over which the game world stays shown.
+    static std::vector<Zelkor::UI::Menu> ShowGameMenus();
+    // Sets a menu manager's root menus and game menus to the two lists above (the scene's
+    // values, set before the manager is first active).
+    static void Configure(Zelkor::UI::UIManager& manager);
+};
+
+}  // namespace Content::Menus

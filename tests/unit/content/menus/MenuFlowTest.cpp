@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MenuScreensWorld.h"
+#include "content/menus/MenuTemplates.h"
+#include "content/menus/RunOutcomeTitle.h"
+#include "content/menus/SaveMePopupTemplate.h"
+#include "gameplay/ui/product/GameOverInputCapture.h"
+#include "platform/canvas/EventSystem.h"
+#include "platform/canvas/Image.h"
+#include "platform/time/Time.h"
+
+namespace MenuScreenTests {
+
+// Screens driven the way a player drives them: taps on the buttons' rectangles, the back
+// key, and a run controller behind the in-run menu.
+class MenuFlow : public MenuScreensWorld {
+protected:
+    Menu Current() const { return manager->currentMenu; }
+    bool Paused() const { return Platform::Time::timeScale() == 0; }
+    bool Running() const { return run != nullptr && run->hasStarted(); }
+
+    // From the main menu into a run.
+    void StartRunFromTheMainMenu() {
+        RunController();
+        Open(Menu::MainMenu);
+        Tap(Menu::MainMenu, "PlayButton");
+        Settle();
+    }
+};
+
+}  // namespace MenuScreenTests
+
+using MenuScreenTests::MenuFlow;
+
+TEST_F(MenuFlow, PlayStartsARunThatThePauseMenuHoldsAndResumes) {
+    StartRunFromTheMainMenu();
+    EXPECT_EQ(Current(), Menu::GameGuiMenu);
+    EXPECT_TRUE(Running());
+    EXPECT_FALSE(Paused());
+    EXPECT_EQ(state->Games, 6u);
+    EXPECT_TRUE(stage->activeSelf());
+
+    Tap(Menu::GameGuiMenu, "PauseButton");
+    Settle();
+    EXPECT_EQ(Current(), Menu::PauseMenu);
+    EXPECT_TRUE(Paused());
+    EXPECT_TRUE(Running());
+    EXPECT_FALSE(Screen(Menu::GameGuiMenu)->activeSelf());
+
+    Tap(Menu::PauseMenu, "ResumeButton");
+    Settle();
+    EXPECT_EQ(Current(), Menu::GameGuiMenu);
+    EXPECT_FALSE(Paused());
+    // The same run goes on.
+    EXPECT_TRUE(Running());
+    EXPECT_EQ(state->Games, 6u);
+    EXPECT_FALSE(Screen(Menu::PauseMenu)->activeSelf());
+}
+
+TEST_F(MenuFlow, TheBackKeyFromThePauseMenuResumesTheRun) {
+    StartRunFromTheMainMenu();
+    Tap(Menu::GameGuiMenu, "PauseButton");
+    Settle();
+    ASSERT_EQ(Current(), Menu::PauseMenu);
+    PressBack();
+    Settle();
+    EXPECT_EQ(Current(), Menu::GameGuiMenu);
+    EXPECT_FALSE(Paused());
+    EXPECT_EQ(state->Games, 6u);
+}
+
+TEST_F(MenuFlow, HomeFromThePauseMenuEndsTheRun) {
+    StartRunFromTheMainMenu();
+    Tap(Menu::GameGuiMenu, "PauseButton");
+    Settle();
+    Tap(Menu::PauseMenu, "HomeButton");
+    Settle();
+    EXPECT_EQ(Current(), Menu::MainMenu);
+    EXPECT_FALSE(Running());
+    EXPECT_FALSE(Paused());
+
+    // Play again starts a fresh run.
+    Tap(Menu::MainMenu, "PlayButton");
+    Settle();
+    EXPECT_TRUE(Running());
+    EXPECT_EQ(state->Games, 7u);
+}
+
+TEST_F(MenuFlow, TheGameOverScreenOffersAnotherRunOrTheMainMenu) {
+    StartRunFromTheMainMenu();
+    run->coinsEarnedInGame = 12;
+    run->OnGameOver();
+    Settle();
+    ASSERT_EQ(Current(), Menu::GameOverMenu);
+    EXPECT_FALSE(Running());
+    EXPECT_EQ(TextOf(Menu::GameOverMenu, "Title"), Content::Menus::RunOutcomeTitle::kDefeat);
+    EXPECT_EQ(TextOf(Menu::GameOverMenu, "GemsValue"), "+12");
+    EXPECT_TRUE(Shown(Menu::GameOverMenu, "ScoreValue"));
+
+    Tap(Menu::GameOverMenu, "PlayAgainButton");
+    Settle();
+    EXPECT_EQ(Current(), Menu::GameGuiMenu);
+    EXPECT_TRUE(Running());
+    EXPECT_EQ(state->Games, 7u);
+
+    run->OnGameOver();
+    Settle();
+    Tap(Menu::GameOverMenu, "HomeButton");
+    Settle();
+    EXPECT_EQ(Current(), Menu::MainMenu);
+    EXPECT_FALSE(Running());
+}
+
+TEST_F(MenuFlow, TheGameOverScreenSaysHowTheRunEnded) {
+    StartRunFromTheMainMenu();
+    run->OnVictory();
+    Settle();
+    ASSERT_EQ(Current(), Menu::GameOverMenu);
+    EXPECT_EQ(TextOf(Menu::GameOverMenu, "Title"), Content::Menus::RunOutcomeTitle::kVictory);
+    EXPECT_EQ(TextOf(Menu::GameOverMenu, "TitleShadow"), Content::Menus::RunOutcomeTitle::kVictory);
+    Tap(Menu::GameOverMenu, "PlayAgainButton");
+    Settle();
+    run->OnGameOver();
+    Settle();
+    EXPECT_EQ(TextOf(Menu::GameOverMenu, "Title"), Content::Menus::RunOutcomeTitle::kDefeat);
+}
+
+TEST_F(MenuFlow, TheGameOverTapCatcherIsThereForAListenerEachTimeTheScreenIsShown) {
+    using Catcher = Product::UI::GameOverInputCapture;
+    int taps = 0;
+    const Platform::EventToken token = Catcher::OnClick.Add([&] { ++taps; });
+    RunController();
+    Open(Menu::GameOverMenu);
+    ASSERT_TRUE(Shown(Menu::GameOverMenu, "TapCatcher"));
+    // Beside the panel nothing else takes the tap.
+    TapAt({80, 270});
+    EXPECT_EQ(taps, 1);
+
+    // Nobody listens: the catcher goes, and a tap reaches nothing.
+    Catcher::OnClick.Remove(token);
+    Frames(2);
+    EXPECT_FALSE(Shown(Menu::GameOverMenu, "TapCatcher"));
+
+    // Shown again with a listener, it is back.
+    const Platform::EventToken again = Catcher::OnClick.Add([&] { ++taps; });
+    manager->ToggleMenu(Menu::MainMenu);
+    Settle();
+    manager->ToggleMenu(Menu::GameOverMenu);
+    Settle();
+    EXPECT_TRUE(Shown(Menu::GameOverMenu, "TapCatcher"));
+    TapAt({80, 270});
+    EXPECT_EQ(taps, 2);
+    Catcher::OnClick.Remove(again);
+}
+
+TEST_F(MenuFlow, TheInRunTouchSurfaceTakesEveryTouchButThePauseButtons) {
+    StartRunFromTheMainMenu();
+    const Platform::EventSystem& events = Platform::EventSystem::Of(runtime);
+    GameObject& inputArea = Get(Menu::GameGuiMenu, "InputArea");
+    // Both halves, and over the score and gems plates, which do not hold touches.
+    for (const GameObject* over :
+         {&Get(Menu::GameGuiMenu, "ScorePlate"), &Get(Menu::GameGuiMenu, "GemsPlate")}) {
+        EXPECT_EQ(events.Raycast(CenterOf(*over)).gameObject, &inputArea) << over->name();
+    }
+    for (Vector2 point : {Vector2{120, 200}, Vector2{840, 200}, Vector2{480, 270}}) {
+        EXPECT_EQ(events.Raycast(point).gameObject, &inputArea);
+    }
+    GameObject& pause = Get(Menu::GameGuiMenu, "PauseButton");
+    EXPECT_EQ(events.Raycast(CenterOf(pause)).gameObject, &pause);
+}
+
+TEST_F(MenuFlow, SettingsSwitchTheMusicAndGoBackOverAStillBackdrop) {
+    state->IsMusicEnabled = true;
+    state->IsSoundEnabled = true;
+    Open(Menu::MainMenu);
+    GameObject* backdrop = Part("MenuBackdrop");
+    ASSERT_NE(backdrop, nullptr);
+    ASSERT_TRUE(backdrop->activeSelf());
+
+    Tap(Menu::MainMenu, "SettingsButton");
+    // The backdrop never leaves the screen while the menus change.
+    for (int i = 0; i < 70; ++i) {
+        Frames(1);
+        ASSERT_TRUE(backdrop->activeSelf()) << "frame " << i;
+    }
+    ASSERT_EQ(Current(), Menu::SettingsMenu);
+
+    auto& musicImage = *Get(Menu::SettingsMenu, "MusicButton").GetComponent<Platform::Image>();
+    const auto onPicture = musicImage.sprite();
+    Tap(Menu::SettingsMenu, "MusicButton");
+    EXPECT_FALSE(state->IsMusicEnabled);
+    EXPECT_NE(musicImage.sprite(), onPicture);
+    Tap(Menu::SettingsMenu, "SoundButton");
+    EXPECT_FALSE(state->IsSoundEnabled);
+    Tap(Menu::SettingsMenu, "MusicButton");
+    EXPECT_TRUE(state->IsMusicEnabled);
+    EXPECT_EQ(musicImage.sprite(), onPicture);
+
+    Tap(Menu::SettingsMenu, "BackButton");
+    Settle();
+    EXPECT_EQ(Current(), Menu::MainMenu);
+    EXPECT_TRUE(backdrop->activeSelf());
+}
+
+TEST_F(MenuFlow, TheStatisticsShowTheRecordsOfThePlayerState) {
+    state->Highscore = 12840;
+    state->Games = 37;
+    state->MaxSecondsInGame = 3725;
+    state->MaxCoinsInGame = 96;
+    state->TotalCoinsEarned = 4310;
+    Open(Menu::MainMenu);
+    Tap(Menu::MainMenu, "StatisticsButton");
+    Settle();
+    ASSERT_EQ(Current(), Menu::StatisticsMenu);
+    EXPECT_EQ(TextOf(Menu::StatisticsMenu, "BestScoreValue"), "12,840");
+    EXPECT_EQ(TextOf(Menu::StatisticsMenu, "GamesValue"), "37");
+    EXPECT_EQ(TextOf(Menu::StatisticsMenu, "LongestRunValue"), "1:02:05");
+    EXPECT_EQ(TextOf(Menu::StatisticsMenu, "MostGemsValue"), "96");
+    EXPECT_EQ(TextOf(Menu::StatisticsMenu, "TotalGemsValue"), "4,310");
+
+    // Records change between visits: the next visit shows the new ones.
+    Tap(Menu::StatisticsMenu, "BackButton");
+    Settle();
+    state->MaxSecondsInGame = 75;
+    Tap(Menu::MainMenu, "StatisticsButton");
+    Settle();
+    EXPECT_EQ(TextOf(Menu::StatisticsMenu, "LongestRunValue"), "1:15");
+}
+
+TEST_F(MenuFlow, TheBackKeyWithNothingToGoBackToOffersToLeave) {
+    Open(Menu::MainMenu);
+    PressBack();
+    Settle();
+    ASSERT_TRUE(manager->IsPopupShown(Menu::ExitPopup));
+    Tap(Menu::ExitPopup, "ExitNoButton");
+    Settle();
+    EXPECT_FALSE(manager->IsPopupShown(Menu::ExitPopup));
+    EXPECT_FALSE(runtime.quitRequested());
+
+    // A tap beside the panel closes it too.
+    PressBack();
+    Settle();
+    TapAt({40, 500});
+    Settle();
+    EXPECT_FALSE(manager->IsPopupShown(Menu::ExitPopup));
+
+    PressBack();
+    Settle();
+    Tap(Menu::ExitPopup, "ExitYesButton");
+    EXPECT_TRUE(runtime.quitRequested());
+}
+
+TEST_F(MenuFlow, InformationTextsShowTheirTextAndCloseOnlyWhenDismissible) {
+    Open(Menu::MainMenu);
+    manager->ShowInfo("Not enough gems!", true, false);
+    Settle();
+    ASSERT_TRUE(manager->IsPopupShown(Menu::InformationPopup));
+    EXPECT_EQ(TextOf(Menu::InformationPopup, "InfoText"), "Not enough gems!");
+    EXPECT_TRUE(Shown(Menu::InformationPopup, "OkButton"));
+    Tap(Menu::InformationPopup, "OkButton");
+    Settle();
+    EXPECT_FALSE(manager->IsPopupShown(Menu::InformationPopup));
+
+    manager->ShowInfo("Signing in...", false, false);
+    Settle();
+    EXPECT_EQ(TextOf(Menu::InformationPopup, "InfoText"), "Signing in...");
+    EXPECT_FALSE(Shown(Menu::InformationPopup, "OkButton"));
+    TapAt({40, 500});
+    Settle();
+    EXPECT_TRUE(manager->IsPopupShown(Menu::InformationPopup));
+    manager->HideInfo();
+    Settle();
+    EXPECT_FALSE(manager->IsPopupShown(Menu::InformationPopup));
+}
+
+TEST_F(MenuFlow, TheSaveMeOfferShowsTheRunsPriceAndLapsesWhenItsCountdownEnds) {
+    StartRunFromTheMainMenu();
+    run->saveMePrice = 3200;
+    manager->ShowPopup(Menu::SaveMePopup, std::nullopt, false);
+    Settle();
+    ASSERT_TRUE(manager->IsPopupShown(Menu::SaveMePopup));
+    EXPECT_EQ(TextOf(Menu::SaveMePopup, "SaveMePrice"), "3,200");
+    Seconds(Content::Menus::SaveMePopupTemplate::kCountdownSeconds - 2);
+    EXPECT_TRUE(manager->IsPopupShown(Menu::SaveMePopup));
+    EXPECT_EQ(TextOf(Menu::SaveMePopup, "Seconds"), "1");
+    Seconds(2);
+    EXPECT_FALSE(manager->IsPopupShown(Menu::SaveMePopup));
+
+    // Declined at once.
+    manager->ShowPopup(Menu::SaveMePopup, std::nullopt, false);
+    Settle();
+    EXPECT_EQ(TextOf(Menu::SaveMePopup, "Seconds"), "4");
+    Tap(Menu::SaveMePopup, "NoThanksButton");
+    EXPECT_FALSE(manager->IsPopupShown(Menu::SaveMePopup));
+}

@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "MenuScreensWorld.h"
+#include "audio/ui/ClickSound.h"
+#include "audio/ui/MusicButton.h"
+#include "audio/ui/SoundButton.h"
+#include "content/menus/DismissibleGroup.h"
+#include "content/menus/MenuTemplates.h"
+#include "economy/ui/CoinsCounter.h"
+#include "economy/ui/GameCoinsCounter.h"
+#include "economy/ui/GameHighscore.h"
+#include "economy/ui/GameOverScoreText.h"
+#include "economy/ui/GameScoreCounter.h"
+#include "economy/ui/HighScoreText.h"
+#include "economy/ui/HighscoreUI.h"
+#include "economy/ui/MaxCoinsInGame.h"
+#include "economy/ui/MaxGameTime.h"
+#include "economy/ui/TotalCoinsEarned.h"
+#include "economy/ui/TotalGamesPlayed.h"
+#include "gameplay/ui/GameInputCapture.h"
+#include "gameplay/ui/GameRestarter.h"
+#include "gameplay/ui/GameStarter.h"
+#include "gameplay/ui/PauseButton.h"
+#include "gameplay/ui/product/GameOverInputCapture.h"
+#include "gameplay/ui/product/SaveMeButton.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/EventSystem.h"
+#include "platform/canvas/RectTransform.h"
+#include "platform/canvas/Text.h"
+#include "platform/render/Animator.h"
+#include "platform/scene/Template.h"
+#include "ui/DismissPopupButton.h"
+#include "ui/ExitButton.h"
+#include "ui/MenuButton.h"
+#include "ui/PopupDismisser.h"
+#include "ui/PopupInputCapture.h"
+#include "ui/UIMovable.h"
+#include "ui/VersionText.h"
+#include "ui/ZelkorMenu.h"
+#include "ui/ZelkorText.h"
+#include "utils/EnumNames.h"
+
+namespace MenuScreenTests {
+
+class MenuTemplates : public MenuScreensWorld {
+protected:
+    using Templates = Content::Menus::MenuTemplates;
+    using Action = Zelkor::UI::UIManager::MenuAction;
+
+    // What a documented object of a screen must carry.
+    struct Expectation {
+        Menu menu;
+        const char* name;
+        std::function<bool(const GameObject&)> check;
+    };
+
+    template <class T>
+    static std::function<bool(const GameObject&)> Has() {
+        return [](const GameObject& o) { return o.GetComponent<T>() != nullptr; };
+    }
+    // A button whose click drives the menu manager with `action` to `menu`.
+    static std::function<bool(const GameObject&)> Goes(Action action, Menu menu = Menu::None) {
+        return [=](const GameObject& o) {
+            const auto* button = o.GetComponent<Zelkor::UI::MenuButton>();
+            return o.GetComponent<Platform::Button>() != nullptr && button != nullptr &&
+                   button->action == action && button->menu == menu;
+        };
+    }
+    // A pause button between the pause menu and the in-run menu.
+    static bool Pauses(const GameObject& o) {
+        const auto* pause = o.GetComponent<Zelkor::Gameplay::UI::PauseButton>();
+        return o.GetComponent<Platform::Button>() != nullptr && pause != nullptr &&
+               pause->pauseMenu == Menu::PauseMenu && pause->gameMenu == Menu::GameGuiMenu;
+    }
+    template <class T>
+    static std::function<bool(const GameObject&)> Button() {
+        return [](const GameObject& o) {
+            return o.GetComponent<Platform::Button>() != nullptr && o.GetComponent<T>() != nullptr;
+        };
+    }
+
+    static std::vector<Expectation> Expectations();
+
+    // Every object under `root` (itself included) carrying a T, active ones only.
+    template <class T>
+    static std::vector<T*> All(GameObject& root) {
+        std::vector<T*> found;
+        root.GetComponentsInChildren(found);
+        return found;
+    }
+
+    // Brings `menu` in alone (a popup as a popup) and lets it settle.
+    void ShowAlone(Menu menu) {
+        const bool popup =
+            menu == Menu::ExitPopup || menu == Menu::InformationPopup || menu == Menu::SaveMePopup;
+        if (popup) {
+            manager->ShowPopup(menu, std::nullopt, false);
+        } else {
+            manager->MoveMenuIn(menu);
+        }
+        Settle();
+    }
+    void HideAgain(Menu menu) {
+        manager->HideAllPopups();
+        manager->HideMenu(menu, true);
+        for (const std::string& part : Templates::SharedParts()) {
+            if (GameObject* object = Part(part)) object->SetActive(false);
+        }
+        Frames(1);
+    }
+};
+
+std::vector<MenuTemplates::Expectation> MenuTemplates::Expectations() {
+    using namespace Product::UI;
+    using Zelkor::Gameplay::UI::GameInputCapture;
+    return {
+        {Menu::StartScreenMenu, "StartButton", Goes(Action::Toggle, Menu::MainMenu)},
+        {Menu::StartScreenMenu, "Version", Has<Zelkor::UI::VersionText>()},
+        {Menu::MainMenu, "PlayButton", Goes(Action::Toggle, Menu::GameGuiMenu)},
+        {Menu::MainMenu, "SettingsButton", Goes(Action::Toggle, Menu::SettingsMenu)},
+        {Menu::MainMenu, "StatisticsButton", Goes(Action::Toggle, Menu::StatisticsMenu)},
+        {Menu::MainMenu, "CreditsButton", Goes(Action::Toggle, Menu::CreditsMenu)},
+        {Menu::MainMenu, "WalletValue", Has<CoinsCounter>()},
+        {Menu::MainMenu, "BestValue", Has<HighScoreText>()},
+        {Menu::MainMenu, "GameRestarter", Has<Zelkor::Gameplay::UI::GameRestarter>()},
+        {Menu::GameGuiMenu, "InputArea",
+         [](const GameObject& o) {
+             return o.GetComponent<GameInputCapture>() != nullptr &&
+                    o.parent()->GetComponent<Platform::CanvasGroup>() != nullptr &&
+                    o.parent()->name() == "InputGroup";
+         }},
+        {Menu::GameGuiMenu, "ScoreCounter", Has<GameScoreCounter>()},
+        {Menu::GameGuiMenu, "BestScore", Has<GameHighscore>()},
+        {Menu::GameGuiMenu, "BestValue", Has<HighScoreText>()},
+        {Menu::GameGuiMenu, "GemsCounter", Has<GameCoinsCounter>()},
+        {Menu::GameGuiMenu, "PauseButton", &Pauses},
+        {Menu::GameGuiMenu, "GameStarter", Has<Zelkor::Gameplay::UI::GameStarter>()},
+        {Menu::PauseMenu, "ResumeButton", &Pauses},
+        {Menu::PauseMenu, "HomeButton", Goes(Action::Toggle, Menu::MainMenu)},
+        {Menu::PauseMenu, "MusicButton", Button<Zelkor::Audio::UI::MusicButton>()},
+        {Menu::PauseMenu, "SoundButton", Button<Zelkor::Audio::UI::SoundButton>()},
+        {Menu::PauseMenu, "ScoreValue", Has<GameOverScoreText>()},
+        {Menu::GameOverMenu, "TapCatcher", Has<GameOverInputCapture>()},
+        {Menu::GameOverMenu, "ScoreValue", Has<GameOverScoreText>()},
+        {Menu::GameOverMenu, "NewBest", Has<HighscoreUI>()},
+        {Menu::GameOverMenu, "BestScore", Has<GameHighscore>()},
+        {Menu::GameOverMenu, "GemsValue", Has<GameCoinsCounter>()},
+        {Menu::GameOverMenu, "WalletValue", Has<CoinsCounter>()},
+        {Menu::GameOverMenu, "PlayAgainButton", Goes(Action::Toggle, Menu::GameGuiMenu)},
+        {Menu::GameOverMenu, "HomeButton", Goes(Action::Toggle, Menu::MainMenu)},
+        {Menu::SettingsMenu, "MusicButton", Button<Zelkor::Audio::UI::MusicButton>()},
+        {Menu::SettingsMenu, "SoundButton", Button<Zelkor::Audio::UI::SoundButton>()},
+        {Menu::SettingsMenu, "Version", Has<Zelkor::UI::VersionText>()},
+        {Menu::SettingsMenu, "BackButton", Goes(Action::Back)},
+        {Menu::StatisticsMenu, "BestScoreValue", Has<HighScoreText>()},
+        {Menu::StatisticsMenu, "GamesValue", Has<TotalGamesPlayed>()},
+        {Menu::StatisticsMenu, "LongestRunValue", Has<MaxGameTime>()},
+        {Menu::StatisticsMenu, "MostGemsValue", Has<MaxCoinsInGame>()},
+        {Menu::StatisticsMenu, "TotalGemsValue", Has<TotalCoinsEarned>()},
+        {Menu::StatisticsMenu, "BackButton", Goes(Action::Back)},
+        {Menu::CreditsMenu, "Lines", Has<Platform::RectTransform>()},
+        {Menu::CreditsMenu, "BackButton", Goes(Action::Back)},
+        {Menu::ExitPopup, "Dimmer", Has<Zelkor::UI::PopupInputCapture>()},
+        {Menu::ExitPopup, "ExitNoButton", Button<Zelkor::UI::DismissPopupButton>()},
+        {Menu::ExitPopup, "ExitYesButton", Button<Zelkor::UI::ExitButton>()},
+        {Menu::InformationPopup, "Dimmer", Has<Zelkor::UI::PopupInputCapture>()},
+        {Menu::InformationPopup, "InfoText", Has<Zelkor::UI::ZelkorText>()},
+        {Menu::InformationPopup, "OkGroup", Has<Content::Menus::DismissibleGroup>()},
+        {Menu::InformationPopup, "OkButton", Button<Zelkor::UI::DismissPopupButton>()},
+        {Menu::SaveMePopup, "SaveMeButton", Button<SaveMeButton>()},
+        {Menu::SaveMePopup, "SaveMePrice", Has<Platform::Text>()},
+        {Menu::SaveMePopup, "CountdownEffect", Has<Platform::Animator>()},
+        {Menu::SaveMePopup, "NoThanksButton", Button<Zelkor::UI::DismissPopupButton>()},
+    };
+}
+
+}  // namespace MenuScreenTests
+
+using MenuScreenTests::MenuTemplates;
+
+TEST_F(MenuTemplates, EveryScreenAndSharedPartIsRegisteredUnderItsResourcePath) {
+    const std::vector<Menu> menus = Templates::Menus();
+    for (Menu menu :
+         {Menu::StartScreenMenu, Menu::MainMenu, Menu::GameGuiMenu, Menu::PauseMenu,
+          Menu::GameOverMenu, Menu::SettingsMenu, Menu::StatisticsMenu, Menu::CreditsMenu,
+          Menu::ExitPopup, Menu::InformationPopup, Menu::SaveMePopup}) {
+        const std::string name = Zelkor::Utils::EnumText(menu);
+        SCOPED_TRACE(name);
+        EXPECT_NE(std::find(menus.begin(), menus.end(), menu), menus.end());
+        EXPECT_NE(Platform::Template::Find("Menus/" + name), nullptr);
+        // Loaded through the menu manager, under the canvas, named after the menu.
+        Zelkor::UI::ZelkorMenu* screen = manager->GetMenu(menu, true);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->gameObject().name(), name);
+        EXPECT_EQ(screen->gameObject().parent(), canvasObject);
+        EXPECT_FALSE(screen->gameObject().activeSelf());
+    }
+    for (const std::string& part : Templates::SharedParts()) {
+        SCOPED_TRACE(part);
+        EXPECT_NE(Platform::Template::Find("Gui/" + part), nullptr);
+    }
+    EXPECT_EQ(Templates::SharedParts(),
+              (std::vector<std::string>{"MenuBackdrop", "TutorialOverlay"}));
+}
+
+TEST_F(MenuTemplates, EveryScreenHoldsTheObjectsItsDocumentationNames) {
+    for (const Expectation& e : Expectations()) {
+        SCOPED_TRACE(Zelkor::Utils::EnumText(e.menu) + "/" + e.name);
+        ASSERT_NE(manager->GetMenu(e.menu, true), nullptr);
+        const GameObject* object = Find(e.menu, e.name);
+        ASSERT_NE(object, nullptr);
+        EXPECT_TRUE(e.check(*object));
+    }
+}
+
+TEST_F(MenuTemplates, EveryButtonIsLargeEnoughAndEveryTextReadableOnTheReferenceCanvas) {
+    for (Menu menu : Templates::Menus()) {
+        SCOPED_TRACE(Zelkor::Utils::EnumText(menu));
+        ShowAlone(menu);
+        GameObject* screen = Screen(menu);
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(screen->activeInHierarchy());
+        Platform::Canvas::ForceUpdateCanvases();
+        const std::vector<Platform::Button*> buttons = All<Platform::Button>(*screen);
+        for (Platform::Button* button : buttons) {
+            SCOPED_TRACE(button->gameObject().name());
+            const Platform::Rect rect =
+                Platform::RectTransform::Of(button->gameObject()).GetWorldRect();
+            EXPECT_GE(rect.height, 64);
+            EXPECT_GE(rect.width, 64);
+            EXPECT_GE(rect.x, 0);
+            EXPECT_GE(rect.y, 0);
+            EXPECT_LE(rect.x + rect.width, 960);
+            EXPECT_LE(rect.y + rect.height, 540);
+            // Every button clicks audibly.
+            EXPECT_NE(button->GetComponent<Zelkor::Audio::UI::ClickSound>(), nullptr);
+        }
+        for (Platform::Text* text : All<Platform::Text>(*screen)) {
+            SCOPED_TRACE(text->gameObject().name() + ": " + text->text());
+            EXPECT_GE(text->fontSize(), 18);
+            EXPECT_GT(text->color().a, 0.5f);
+            const Platform::Rect rect =
+                Platform::RectTransform::Of(text->gameObject()).GetWorldRect();
+            EXPECT_GE(rect.x, 0);
+            EXPECT_LE(rect.x + rect.width, 960);
+            EXPECT_GE(rect.y, 0);
+            EXPECT_LE(rect.y + rect.height, 540);
+        }
+        HideAgain(menu);
+    }
+}
+
+TEST_F(MenuTemplates, TheDocumentedButtonSpotsAreWhereTheButtonsRest) {
+    for (const Templates::ButtonSpot& spot : Templates::ButtonSpots()) {
+        SCOPED_TRACE(Zelkor::Utils::EnumText(spot.menu) + "/" + spot.name);
+        ShowAlone(spot.menu);
+        const GameObject& button = Get(spot.menu, spot.name);
+        EXPECT_NE(button.GetComponent<Platform::Button>(), nullptr);
+        const Vector2 center = CenterOf(button);
+        EXPECT_NEAR(center.x, spot.center.x, 1);
+        EXPECT_NEAR(center.y, spot.center.y, 1);
+        // The spot is the button's own: a press there reaches it.
+        const Platform::RaycastResult hit = Platform::EventSystem::Of(runtime).Raycast(center);
+        ASSERT_TRUE(hit.isValid());
+        EXPECT_TRUE(hit.gameObject == &button || hit.gameObject->IsChildOf(button));
+        HideAgain(spot.menu);
+    }
+}
+
+TEST_F(MenuTemplates, TheManagerIsConfiguredWithTheRunAndHomeScreensAsRootMenus) {
+    EXPECT_EQ(manager->rootMenus, Templates::RootMenus());
+    EXPECT_EQ(manager->showGameMenus, Templates::ShowGameMenus());
+    for (Menu menu : {Menu::MainMenu, Menu::GameGuiMenu, Menu::GameOverMenu}) {
+        EXPECT_NE(std::find(manager->rootMenus.begin(), manager->rootMenus.end(), menu),
+                  manager->rootMenus.end());
+    }
+}
