@@ -1,5 +1,6 @@
 #include "gameplay/world/Explosion.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -105,6 +106,7 @@ int Explosion::Activate(std::span<const std::any> activateParams) {
     }
     config = ConfigParam(activateParams);
     config->RefreshConvertDestroyedTo();
+    damaged_.clear();
 
     transform().SetPosition({position->x, position->y, 0});
     damageTrigger->SetEnabled(false);
@@ -159,6 +161,8 @@ void Explosion::OnTriggerEnter(Platform::Collider& other) {
     if (obstacle == nullptr || obstacle->destroyed) return;
     const ObstacleType type = obstacle->type();
     if (!config->CanDamage(type)) return;
+    if (std::find(damaged_.begin(), damaged_.end(), obstacle) != damaged_.end()) return;
+    damaged_.push_back(obstacle);
 
     const Vector2 position = obstacle->transform().position().xy();
     const float rotation = obstacle->transform().rotation();

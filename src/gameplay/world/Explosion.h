@@ -2,6 +2,7 @@
 
 #include <any>
 #include <span>
+#include <vector>
 
 #include "collections/IPoolable.h"
 #include "gameplay/world/ExplosionConfig.h"
@@ -15,6 +16,8 @@ class Collision;
 }  // namespace Platform
 
 namespace Product::Gameplay {
+
+class ObstacleBase;
 
 // A short-lived blast (pooled) with two circles: a damage trigger that deals the config's
 // damage once to every obstacle entering it (and may convert the ones it destroys into
@@ -52,6 +55,11 @@ public:
     void OnTriggerEnter(Platform::Collider& other) override;
     // An obstacle's body meeting the push circle is pushed away.
     void OnCollisionEnter(const Platform::Collision& collision) override;
+
+private:
+    // The obstacles damaged since the activation: each is damaged once, however many of
+    // its colliders enter.
+    std::vector<const ObstacleBase*> damaged_;
 };
 
 }  // namespace Product::Gameplay

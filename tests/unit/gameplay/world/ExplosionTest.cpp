@@ -250,4 +250,59 @@ TEST_F(ExplosionTest, ActivationShowsTheBurstsAndPlaysTheSound) {
     EXPECT_FLOAT_EQ(smokeEffects[0]->particleSystemComponent->gravityModifier, -0.5f);
 }
 
+TEST_F(ExplosionTest, ItReachesKinematicObstaclesAndStaysWhereItWasMade) {
+    ObstacleKind(ObstacleType::FixedBox, 100);
+    TestObstacle* fixed = Place(game->obstaclesPool, ObstacleType::FixedBox, {0.5f, 0});
+    fixed->GetComponent<Platform::Rigidbody2D>()->SetIsKinematic(true);
+    ObstacleKind(ObstacleType::Wheel, 100);
+    TestObstacle* loose = Place(game->obstaclesPool, ObstacleType::Wheel, {-0.9f, 0});
+    Frames(1);
+    ExplosionConfig config = Blast(1, 10);
+    config.pushRadius = 1;
+    config.pushForce = 5;
+    Explosion* explosion = Explode(config, {0, 0});
+    Frames(3);
+    EXPECT_EQ(fixed->hitsTaken, std::vector<int>{10});
+    EXPECT_EQ(loose->hitsTaken, std::vector<int>{10});
+    EXPECT_EQ(loose->pushesTaken.size(), 1u);
+    EXPECT_EQ(explosion->transform().position(), Platform::Vector3(0, 0, 0));
+}
+
+TEST_F(ExplosionTest, ATriggerMetOnlyByThePushCircleIsNotDamaged) {
+    ObstacleKind(ObstacleType::Sunstone, 100);
+    TestObstacle* near = Place(game->obstaclesPool, ObstacleType::Sunstone, {0.3f, 0});
+    TestObstacle* far = Place(game->obstaclesPool, ObstacleType::Sunstone, {-1.6f, 0});
+    for (TestObstacle* gem : {near, far}) {
+        gem->GetComponent<Platform::BoxCollider2D>()->SetIsTrigger(true);
+    }
+    Frames(1);
+    ExplosionConfig config = Blast(0.5f, 10);
+    config.pushRadius = 1.5f;
+    config.pushForce = 5;
+    Explode(config, {0, 0});
+    Frames(3);
+    EXPECT_EQ(near->hitsTaken, std::vector<int>{10}) << "met by both circles, damaged once";
+    EXPECT_TRUE(far->hitsTaken.empty()) << "inside the push circle only";
+}
+
+TEST_F(ExplosionTest, AnObstacleWithSeveralCollidersIsDamagedOnce) {
+    ObstacleKind(ObstacleType::Creature, 100);
+    TestObstacle* creature = Place(game->obstaclesPool, ObstacleType::Creature, {0, 0});
+    creature->gameObject().AddComponent<Platform::CircleCollider2D>().SetRadius(0.3f);
+    auto& head = creature->gameObject().AddComponent<Platform::CircleCollider2D>();
+    head.SetRadius(0.2f);
+    head.SetOffset({0, 0.6f});
+    Frames(1);
+    ExplosionConfig config = Blast(1, 10);
+    Explode(config, {0, 0});
+    Frames(3);
+    EXPECT_EQ(creature->hitsTaken, std::vector<int>{10});
+    EXPECT_EQ(creature->hp, 90);
+    // A new blast damages it again.
+    game->explosionPool->ReturnAll();
+    Explode(config, {0, 0});
+    Frames(3);
+    EXPECT_EQ(creature->hp, 80);
+}
+
 }  // namespace

@@ -27,6 +27,7 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/RigidbodyConstraints2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
@@ -215,8 +216,14 @@ private:
             root.AddComponent<Platform::SpriteRenderer>();
             root.AddComponent<Product::Gameplay::Bullet>();
         });
+        // As the main scene builds it: a dynamic body that cannot move, so the circles meet
+        // kinematic obstacles too.
         runtime.RegisterTemplate("Test/Explosion", [](Platform::GameObject& root) {
             root.SetLayer(kExplosionLayer);
+            auto& body = root.AddComponent<Platform::Rigidbody2D>();
+            body.SetGravityScale(0);
+            body.SetMass(1000);
+            body.SetConstraints(Platform::RigidbodyConstraints2D::FreezeAll);
             root.AddComponent<Platform::CircleCollider2D>();
             root.AddComponent<Platform::CircleCollider2D>();
             root.AddComponent<Product::Gameplay::Explosion>();
