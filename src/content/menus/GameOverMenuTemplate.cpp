@@ -77,19 +77,17 @@ void GameOverMenuTemplate::Build(GameObject& root) {
              P::TextDark, TextAnchor::MiddleLeft, true);
 
     GameObject& gems = W::Node("RunGems", panel, W::kTop, {0, -258}, {300, 50});
-    W::Picture("Gem", gems, W::kLeft, {40, 0}, {46, 46}, MenuArt::Gem(46));
-    GameObject& gemsValue = W::Node("GemsValue", gems, W::kLeft, {96, 0}, {90, 44});
-    W::AddText(gemsValue, "+0", 34, P::TextDark, TextAnchor::MiddleLeft, true);
+    W::Picture("Gem", gems, W::kLeft, {56, 0}, {46, 46}, MenuArt::Gem(46));
+    GameObject& gemsValue = W::Node("GemsValue", gems, W::kLeft, {112, 0}, {190, 44});
+    W::AddText(gemsValue, "+0 gems", 32, P::TextDark, TextAnchor::MiddleLeft, true);
     auto& runGems = gemsValue.AddComponent<Product::UI::GameCoinsCounter>();
-    runGems.format = "+#,0";
+    runGems.format = "+#,0' gems'";
     runGems.countFromZero = true;
     runGems.gainPerSec = 40;
     runGems.gainPercentPerSec = 2;
-    W::Label("GemsCaption", gems, W::kLeft, {190, 0}, {110, 40}, "gems", W::kLabelSize,
-             P::TextMuted, TextAnchor::MiddleLeft);
 
     GameObject& again = W::TextButton("PlayAgainButton", panel, {0.5f, 0}, {-108, 30}, {270, 84},
-                                      "Play again", Style::Sun, MenuArt::Icon::Retry, 30);
+                                      "Play again", Style::Sun, MenuArt::Icon::Retry, 28);
     W::Action(again, Action::Toggle, Menu::GameGuiMenu);
     GameObject& home = W::TextButton("HomeButton", panel, {0.5f, 0}, {143, 30}, {200, 84}, "Home",
                                      Style::Teal, MenuArt::Icon::Home, 30);

@@ -14,7 +14,7 @@ namespace Content::Menus {
 //     "ScoreValue"     the run's score, large
 //     "NewBest"        a star badge "New best!" when the run passed the best score
 //     "BestScore"      otherwise a cup and the best score ("BestValue")
-//     "GemsValue"      the run's gems, counted up from 0
+//     "GemsValue"      the run's gems ("+12 gems"), counted up from 0
 //     "PlayAgainButton" a new run (the in-run menu)
 //     "HomeButton"     the main menu
 //   "WalletPlate"      top right: all the player's gems ("WalletValue")

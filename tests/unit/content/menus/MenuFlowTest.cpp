@@ -42,6 +42,8 @@ TEST_F(MenuFlow, PlayStartsARunThatThePauseMenuHoldsAndResumes) {
     EXPECT_FALSE(Paused());
     EXPECT_EQ(state->Games, 6u);
     EXPECT_TRUE(stage->activeSelf());
+    // The menus' backdrop has left: the world shows.
+    EXPECT_FALSE(Part("MenuBackdrop")->activeSelf());
 
     Tap(Menu::GameGuiMenu, "PauseButton");
     Settle();
@@ -97,7 +99,7 @@ TEST_F(MenuFlow, TheGameOverScreenOffersAnotherRunOrTheMainMenu) {
     ASSERT_EQ(Current(), Menu::GameOverMenu);
     EXPECT_FALSE(Running());
     EXPECT_EQ(TextOf(Menu::GameOverMenu, "Title"), Content::Menus::RunOutcomeTitle::kDefeat);
-    EXPECT_EQ(TextOf(Menu::GameOverMenu, "GemsValue"), "+12");
+    EXPECT_EQ(TextOf(Menu::GameOverMenu, "GemsValue"), "+12 gems");
     EXPECT_TRUE(Shown(Menu::GameOverMenu, "ScoreValue"));
 
     Tap(Menu::GameOverMenu, "PlayAgainButton");

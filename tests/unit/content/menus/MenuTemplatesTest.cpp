@@ -31,6 +31,7 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/EventSystem.h"
+#include "platform/canvas/Graphic.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/canvas/Text.h"
 #include "platform/render/Animator.h"
@@ -44,6 +45,7 @@
 #include "ui/VersionText.h"
 #include "ui/ZelkorMenu.h"
 #include "ui/ZelkorText.h"
+#include "utils/ComponentUtils.h"
 #include "utils/EnumNames.h"
 
 namespace MenuScreenTests {
@@ -279,5 +281,40 @@ TEST_F(MenuTemplates, TheManagerIsConfiguredWithTheRunAndHomeScreensAsRootMenus)
     for (Menu menu : {Menu::MainMenu, Menu::GameGuiMenu, Menu::GameOverMenu}) {
         EXPECT_NE(std::find(manager->rootMenus.begin(), manager->rootMenus.end(), menu),
                   manager->rootMenus.end());
+    }
+}
+
+TEST_F(MenuTemplates, TheTutorialHintsSitOverTheHalvesTheyExplainAndLetTouchesThrough) {
+    GameObject* overlay = manager->GetPrefab("Gui", "TutorialOverlay", true);
+    ASSERT_NE(overlay, nullptr);
+    struct Case {
+        const char* hint;
+        const char* text;
+        bool left;
+    };
+    for (const Case& c : {Case{"Jump", "Jump", true}, Case{"Shoot", "Shoot", false}}) {
+        SCOPED_TRACE(c.hint);
+        GameObject* hint = Zelkor::Utils::ComponentUtils::FindChild(*overlay, c.hint);
+        ASSERT_NE(hint, nullptr);
+        GameObject* text = hint->FindChild("Text");
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->GetComponent<Platform::Text>()->text(), c.text);
+        auto& rect = Platform::RectTransform::Of(*hint);
+        rect.UpdateLayout();
+        const Platform::Rect area = rect.GetWorldRect();
+        if (c.left) {
+            EXPECT_LE(area.x + area.width, 480);
+        } else {
+            EXPECT_GE(area.x, 480);
+        }
+        EXPECT_GE(area.x, 0);
+        EXPECT_LE(area.x + area.width, 960);
+    }
+    // Nothing on the overlay takes a pointer from the touch surface under it.
+    std::vector<Platform::Graphic*> graphics;
+    overlay->GetComponentsInChildren(graphics, true);
+    EXPECT_FALSE(graphics.empty());
+    for (const Platform::Graphic* graphic : graphics) {
+        EXPECT_FALSE(graphic->raycastTarget()) << graphic->gameObject().name();
     }
 }
