@@ -159,7 +159,9 @@ void Creature::OnKilledFromExplosion() {
 }
 
 void Creature::OnKilledFromSun() {
-    if (destroyed) return;
+    // The sun meets each of the creature's colliders; the first meeting kills it, and a
+    // creature already dying is not killed (nor reported) again.
+    if (destroyed || state == &CreatureDying::state) return;
     state = CreatureDying::state.EnterState(*this, CreatureDying::SUN_DIE);
     OnKilledFromSunEvent.Raise(type());
 }
