@@ -46,6 +46,10 @@ bool TutorialUI::Applies(int gamesToShowTutorial) {
 
 void TutorialUI::OnEnable() {
     if (!Applies(GAMES_TO_SHOW_TUTORIAL)) {
+        // A tutorial run that ended before the player both jumped and shot left the run in
+        // tutorial mode; without the overlay the next run would stay there (no spawner,
+        // no score), so the mode ends here.
+        if (GameImpl::instance != nullptr) GameImpl::instance->showingTutorial = false;
         gameObject().SetActive(false);
         return;
     }

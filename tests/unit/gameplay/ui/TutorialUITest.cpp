@@ -164,3 +164,17 @@ TEST_F(TutorialUITest, TheHiddenOverlayHearsNoJumps) {
     EXPECT_EQ(Player::OnJump.Count(), jumpListeners);
     EXPECT_EQ(Player::OnShoot.Count(), shootListeners);
 }
+
+TEST_F(TutorialUITest, ATutorialLeftUnfinishedDoesNotHoldTheNextRunsAfterTheLastTutorialGame) {
+    // Two tutorial runs that end before the player has both jumped and shot.
+    for (int game = 1; game <= 2; ++game) {
+        StartRun();
+        Jump();
+        EXPECT_TRUE(run->showingTutorial);
+        EndRun();
+    }
+    // The third run has no overlay, and so no tutorial mode either.
+    StartRun();
+    EXPECT_FALSE(OverlayShown());
+    EXPECT_FALSE(run->showingTutorial);
+}
