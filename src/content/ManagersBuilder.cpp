@@ -1,0 +1,58 @@
+#include "content/ManagersBuilder.h"
+
+#include "audio/GameAudio.h"
+#include "content/AssetText.h"
+#include "content/MainSceneParts.h"
+#include "content/SoundClips.h"
+#include "economy/GameShop.h"
+#include "gameplay/GameEngine.h"
+#include "gameplay/world/DifficultyConfig.h"
+#include "gameplay/world/LevelsConfig.h"
+#include "gameplay/world/ObstaclesConfig.h"
+#include "platform/scene/GameObject.h"
+#include "social/FakeChallengersManager.h"
+
+namespace Content {
+
+void ManagersBuilder::Build(MainSceneParts& parts) {
+    Platform::GameObject* managers = Platform::GameObject::Create(kName);
+    parts.managers = managers;
+
+    auto& levels = managers->AddComponent<Product::LevelsConfig>();
+    levels.LoadLevelsAsset(levels.levelsAsset);
+    levels.levelsAsset.clear();
+    parts.levels = &levels;
+
+    auto& difficulty = managers->AddComponent<Product::DifficultyConfig>();
+    difficulty.LoadSettingsAsset(difficulty.settingsAsset);
+    difficulty.settingsAsset.clear();
+
+    auto& obstacles = managers->AddComponent<Product::ObstaclesConfig>();
+    obstacles.LoadObstaclesAsset(obstacles.obstaclesAsset);
+    obstacles.LoadConstructsAsset(obstacles.constructsAsset);
+    obstacles.CheckConstructTypes(AssetText::FileName(obstacles.constructsAsset));
+    obstacles.obstaclesAsset.clear();
+    obstacles.constructsAsset.clear();
+
+    auto& shop = managers->AddComponent<Product::GameShop>();
+    shop.LoadCatalogueAssets();
+    shop.weaponsAsset.clear();
+    shop.suitsAsset.clear();
+    shop.shopAsset.clear();
+
+    managers->AddComponent<Product::FakeChallengersManager>();
+    Product::Audio::GameAudio::CreateAudioManager(managers);
+
+    auto& engine = managers->AddComponent<Product::GameEngine>();
+    const SceneValues::Run& run = parts.values.run;
+    engine.promptForExitOnBackButtonFromGame = run.promptForExitOnBackButtonFromGame;
+    engine.facebookLoginReward = run.facebookLoginReward;
+    engine.notificationTitles = run.notificationTitles;
+    engine.notificationTexts = run.notificationTexts;
+    const auto& sounds = parts.values.sounds.engine;
+    engine.purchaseCoinsSound = SoundClips::Clip(sounds.at("purchaseCoinsSound"));
+    engine.purchaseGunSound = SoundClips::Clip(sounds.at("purchaseGunSound"));
+    engine.purchaseSuitSound = SoundClips::Clip(sounds.at("purchaseSuitSound"));
+}
+
+}  // namespace Content

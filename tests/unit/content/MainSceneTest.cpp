@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ContentSceneSupport.h"
+#include "audio/AudioManager.h"
+#include "collections/GameObjectPool.h"
+#include "collections/PoolCollection.h"
+#include "content/BackdropVariants.h"
+#include "content/EffectsLibrary.h"
+#include "content/SceneValues.h"
+#include "content/SpawnSpacing.h"
+#include "economy/GameShop.h"
+#include "gameplay/GameEngine.h"
+#include "gameplay/GameImpl.h"
+#include "gameplay/world/Creature.h"
+#include "gameplay/world/DifficultyConfig.h"
+#include "gameplay/world/DyingFriendsList.h"
+#include "gameplay/world/EndlessWorldScroller.h"
+#include "gameplay/world/GameOverSky.h"
+#include "gameplay/world/LevelEnd.h"
+#include "gameplay/world/LevelsConfig.h"
+#include "gameplay/world/Obstacle.h"
+#include "gameplay/world/ObstaclesConfig.h"
+#include "gameplay/world/Parallaxer.h"
+#include "gameplay/world/SmoothCameraFollow.h"
+#include "gameplay/world/Spawner.h"
+#include "gameplay/world/StartCinematic.h"
+#include "gameplay/world/Sunstone.h"
+#include "platform/core/Random.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Template.h"
+#include "ui/UIManager.h"
+
+namespace ContentScenes {
+
+using Product::GameImpl;
+using Zelkor::Collections::GameObjectPool;
+
+class MainSceneTest : public SceneWorld {
+protected:
+    MainSceneTest() {
+        Platform::Random::Seed(7);
+        runtime.LoadScene(Content::MainScene::kName);
+        game = GameImpl::instance;
+    }
+
+    // The camera moves right at `speed` for `seconds`, as if it followed a runner.
+    void Travel(float speed, double seconds) {
+        Platform::Transform& camera = game->mainCamera->transform();
+        const int frames = static_cast<int>(seconds / kFrame + 0.5);
+        for (int i = 0; i < frames; ++i) {
+            Platform::Vector3 at = camera.position();
+            at.x += speed * static_cast<float>(kFrame);
+            camera.SetPosition(at);
+            Frames(1);
+        }
+    }
+
+    static int ActiveCount(const GameObjectPool& pool) {
+        int active = 0;
+        for (const Platform::GameObject* object : pool.pool) {
+            if (object->activeInHierarchy()) ++active;
+        }
+        return active;
+    }
+
+    GameImpl* game = nullptr;
+};
+
+// Everything the run controller reaches is set, and each pool's template makes what its
+// borrowers ask of it.
+TEST_F(MainSceneTest, HoldsEverythingTheRunControllerNeeds) {
+    ASSERT_NE(game, nullptr);
+    EXPECT_NE(game->mainCamera, nullptr);
+    EXPECT_NE(game->cinematic, nullptr);
+    EXPECT_NE(game->spawner, nullptr);
+    EXPECT_NE(game->sky, nullptr);
+    EXPECT_NE(game->levelEnd, nullptr);
+    EXPECT_NE(game->dyingFriends, nullptr);
+    EXPECT_NE(game->highscoreEffect, nullptr);
+    ASSERT_NE(game->scrollersGroup, nullptr);
+    // Ground, far tiles, middle tiles, horizon decorations; the three parallax layers.
+    EXPECT_EQ(game->scrollers.size(), 4u);
+    EXPECT_EQ(game->parallaxers.size(), 3u);
+
+    for (const auto* clip :
+         {&game->highscoreSound, &game->highscoreEndGameSound, &game->gameOverSound,
+          &game->gameStartSound, &game->victorySound, &game->jumpSound,
+          &game->sunstoneDestroyedSound, &game->sunstoneHitSound, &game->rockKilledSound,
+          &game->bigCreatureKilledSound, &game->creatureHitSound, &game->bigCreatureHitSound,
+          &game->rockLaserSound, &game->woodLaserSound, &game->creatureLaserSound,
+          &game->bigCreatureLaserSound, &game->playerLaserSound}) {
+        EXPECT_NE(clip->clip, nullptr);
+    }
+    for (const auto* list :
+         {&game->sunstoneTakenSounds, &game->woodKilledSounds, &game->creatureKilledSounds}) {
+        ASSERT_FALSE(list->empty());
+        for (const auto& clip : *list) EXPECT_NE(clip.clip, nullptr);
+    }
+
+    struct PoolUse {
+        GameObjectPool* pool;
+        std::function<bool(Platform::GameObject&)> has;
+    };
+    const std::vector<PoolUse> pools = {
+        {game->obstaclesPool,
+         [](auto& o) { return o.template GetComponent<Product::Gameplay::Obstacle>() != nullptr; }},
+        {game->creaturesPool,
+         [](auto& o) { return o.template GetComponent<Product::Gameplay::Creature>() != nullptr; }},
+        {game->sunstonesPool,
+         [](auto& o) { return o.template GetComponent<Product::Gameplay::Sunstone>() != nullptr; }},
+    };
+    for (const PoolUse& use : pools) {
+        ASSERT_NE(use.pool, nullptr);
+        ASSERT_NE(use.pool->pooledObjectPrefab, nullptr);
+        Platform::GameObject* copy = use.pool->pooledObjectPrefab->Instantiate(nullptr, false);
+        EXPECT_TRUE(use.has(*copy)) << use.pool->pooledObjectPrefab->path();
+    }
+    for (auto* effects : {game->breakdownEffectPools, game->explosionEffectPools}) {
+        ASSERT_NE(effects, nullptr);
+        ASSERT_FALSE(effects->pools.empty());
+        for (GameObjectPool* pool : effects->pools) {
+            ASSERT_NE(pool->pooledObjectPrefab, nullptr);
+            Platform::GameObject* copy = pool->pooledObjectPrefab->Instantiate(nullptr, false);
+            EXPECT_NE(copy->GetComponent<Platform::ParticleSystem>(), nullptr);
+        }
+    }
+
+    EXPECT_NE(Product::LevelsConfig::instance, nullptr);
+    EXPECT_NE(Product::DifficultyConfig::instance, nullptr);
+    EXPECT_NE(Product::ObstaclesConfig::instance, nullptr);
+    EXPECT_NE(Product::GameShop::instance, nullptr);
+    EXPECT_NE(Product::GameEngine::instance, nullptr);
+    EXPECT_NE(Zelkor::Audio::AudioManager::instance, nullptr);
+    ASSERT_NE(Zelkor::UI::UIManager::instance, nullptr);
+    EXPECT_NE(Zelkor::UI::UIManager::instance->canvas, nullptr);
+    EXPECT_NE(Zelkor::UI::UIManager::instance->gameStage, nullptr);
+    EXPECT_FALSE(Product::DifficultyConfig::obstacleConstructs.empty());
+}
+
+// The pools hang under the run object: they fill when the first run starts, with as many
+// copies as scene/run.json asks for.
+TEST_F(MainSceneTest, PoolsFillWhenTheFirstRunStarts) {
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->obstaclesPool->pool.empty());
+    game->StartNewGame();
+    Frames(1);
+    const Content::SceneValues::Pools pools = Content::SceneValues::LoadAssets().run.pools;
+    EXPECT_GE(game->obstaclesPool->pool.size(), static_cast<std::size_t>(pools.obstacles));
+    EXPECT_GE(game->creaturesPool->pool.size(), static_cast<std::size_t>(pools.creatures));
+    EXPECT_GE(game->sunstonesPool->pool.size(), static_cast<std::size_t>(pools.sunstones));
+    const Content::EffectsLibrary effects = Content::EffectsLibrary::LoadAsset();
+    EXPECT_EQ(game->breakdownEffectPools->pools.size(), effects.breakdown.size());
+    EXPECT_EQ(game->explosionEffectPools->pools.size(), effects.explosion.size());
+    EXPECT_EQ(game->breakdownEffectPools->pools[0]->pool.size(),
+              static_cast<std::size_t>(effects.breakdown[0].poolSize));
+}
+
+// With the camera running ahead, the spawner lays out construct after construct, each
+// at least the gap the difficulty chose after the one before; the obstacles land on the
+// ground, and those left behind go back to their pools.
+TEST_F(MainSceneTest, ARunLaysOutConstructsWithTheirGapsOnTheGround) {
+    ASSERT_NE(game, nullptr);
+    game->StartNewGame();
+    // As the run controller does outside the tutorial.
+    game->spawner->gameObject().SetActive(true);
+    auto* spacing = game->spawner->GetComponent<Content::SpawnSpacing>();
+    ASSERT_NE(spacing, nullptr);
+
+    struct Spawn {
+        float x;
+        float gap;
+    };
+    std::vector<Spawn> spawns;
+    int seen = 0;
+    Platform::Transform& camera = game->mainCamera->transform();
+    for (int i = 0; i < 60 * 25; ++i) {
+        Platform::Vector3 at = camera.position();
+        at.x += 6 * static_cast<float>(kFrame);
+        camera.SetPosition(at);
+        Frames(1);
+        if (spacing->spawned != seen) {
+            seen = spacing->spawned;
+            spawns.push_back({game->spawner->transform().position().x, spacing->currentGap});
+        }
+    }
+    ASSERT_GE(spawns.size(), 6u) << "25 s at 6 units a second leave room for many constructs";
+    bool breather = false;
+    for (std::size_t i = 1; i < spawns.size(); ++i) {
+        EXPECT_GE(spawns[i].x - spawns[i - 1].x, spawns[i - 1].gap) << "construct " << i;
+        EXPECT_GE(spawns[i - 1].gap, spacing->minimumGap);
+        // The first construct of a wave after the first comes after the long gap.
+        if (spawns[i - 1].gap == Product::DifficultyConfig::instance->spacingAfterWave) {
+            breather = true;
+        }
+    }
+    EXPECT_TRUE(breather) << spawns.size() << " constructs and no wave ended";
+    // The last layouts have landed on the ground (none fell through) and the early ones
+    // behind the camera went back to their pool.
+    int active = 0;
+    for (const Platform::GameObject* object : game->obstaclesPool->pool) {
+        if (!object->activeInHierarchy()) continue;
+        ++active;
+        EXPECT_GT(object->transform().position().y, -0.5f) << object->name();
+        EXPECT_GT(object->transform().position().x, camera.position().x - 25) << object->name();
+    }
+    EXPECT_GT(active, 0);
+    EXPECT_LT(active, static_cast<int>(game->obstaclesPool->pool.size()));
+}
+
+// The backdrop follows the current level's graphics variant.
+TEST_F(MainSceneTest, TheBackdropShowsTheCurrentLevelsVariant) {
+    auto* variants = runtime.FindObjectOfType<Content::BackdropVariants>();
+    ASSERT_NE(variants, nullptr);
+    Frames(1);
+    EXPECT_EQ(variants->shown(), "sandstone");
+    ASSERT_FALSE(variants->ground.empty());
+    const auto sandstoneGround = variants->ground[0]->sprite();
+
+    // Level 5 is the first of the jungle (levels/levels.json).
+    state->CurrentLevel = 5;
+    Frames(1);
+    EXPECT_EQ(variants->shown(), "jungle");
+    EXPECT_NE(variants->ground[0]->sprite(), sandstoneGround);
+    state->CurrentLevel = 12;
+    Frames(1);
+    EXPECT_EQ(variants->shown(), "glacier");
+}
+
+// At game over the sky takes the camera up over the place where the run ended.
+TEST_F(MainSceneTest, TheGameOverSkyLiftsTheCameraOverTheRun) {
+    ASSERT_NE(game, nullptr);
+    game->StartNewGame();
+    Travel(6, 2);
+    const float x = game->mainCamera->transform().position().x;
+    game->OnGameOver();
+    // As the run controller does at game over.
+    game->sky->gameObject().SetActive(true);
+    Seconds(2);
+    const Platform::Vector3 camera = game->mainCamera->transform().position();
+    EXPECT_NEAR(camera.x, x, 1.0f);
+    const float height = Content::SceneValues::LoadAssets().world.sky.height;
+    EXPECT_GT(camera.y, height * 0.8f);
+}
+
+}  // namespace ContentScenes
