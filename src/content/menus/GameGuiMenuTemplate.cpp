@@ -3,6 +3,7 @@
 #include "content/menus/MenuArt.h"
 #include "content/menus/MenuPalette.h"
 #include "content/menus/MenuWidgets.h"
+#include "content/menus/TutorialOverlay.h"
 #include "economy/ui/GameCoinsCounter.h"
 #include "economy/ui/GameHighscore.h"
 #include "economy/ui/GameScoreCounter.h"
@@ -24,7 +25,9 @@ using W = MenuWidgets;
 using P = MenuPalette;
 
 void GameGuiMenuTemplate::Build(GameObject& root) {
-    W::Screen(root);
+    // The tutorial overlay is a shared part drawn behind the screen: drawn first, it
+    // decides whether this is a tutorial run before the run starts.
+    W::Screen(root).sharedPrefabsBehind.emplace_back(TutorialOverlay::kName);
 
     // The touch surface: an invisible full-screen image that takes the pointers.
     GameObject& inputGroup = W::Fill("InputGroup", root);

@@ -16,6 +16,7 @@ namespace Content::Menus {
 //   "GemsPlate"               top right: a sunstone and the run's gems ("GemsCounter")
 //   "PauseButton"             top-right corner, 76 x 76: pauses behind the pause menu
 //   "GameStarter"             starts or resumes the run when the screen is drawn
+// The tutorial overlay "Gui/TutorialOverlay" is drawn behind it.
 class GameGuiMenuTemplate {
 public:
     static constexpr const char* kPath = "Menus/GameGuiMenu";

@@ -34,8 +34,8 @@ namespace Content::Menus {
 //                     jumps, right half shoots), "ScorePlate"/"ScoreCounter",
 //                     "BestScore"/"BestValue" (best-score marker), "GemsPlate"/
 //                     "GemsCounter", "PauseButton" (top right, to PauseMenu),
-//                     "GameStarter"
-// Gui/TutorialOverlay the first run's hints "Jump" (left half) and "Shoot" (right half)
+//                     "GameStarter"; shared part behind: "TutorialOverlay", the first
+//                     run's hints "Jump" (left half) and "Shoot" (right half)
 // PauseMenu           "Panel" with "ScoreValue", "ResumeButton" (back to the run),
 //                     "HomeButton" (to MainMenu), "MusicButton", "SoundButton"
 // GameOverMenu        "TapCatcher", "Panel" with "ScoreValue", "NewBest", "BestScore"/

@@ -5,6 +5,7 @@
 #include "content/menus/MenuArt.h"
 #include "content/menus/MenuPalette.h"
 #include "content/menus/MenuWidgets.h"
+#include "gameplay/ui/product/TutorialUI.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/render/Animator.h"
 #include "platform/scene/GameObject.h"
@@ -18,17 +19,17 @@ using P = MenuPalette;
 
 namespace {
 
-// One hint: a plate over the middle of its half, with an icon, the action and the way.
+// One hint: a plate over its half, above the runner, with an icon, the action and the way.
 GameObject& Hint(GameObject& root, const char* name, float anchorX, MenuArt::Icon icon,
                  const char* action, const char* how) {
-    const Platform::Vector2 size{300, 190};
-    GameObject& hint = W::Node(name, root, {anchorX, 0.42f}, {0.5f, 0.5f}, {0, 0}, size);
+    const Platform::Vector2 size{300, 176};
+    GameObject& hint = W::Node(name, root, {anchorX, 0.56f}, {0.5f, 0.5f}, {0, 0}, size);
     W::AddImage(hint, MenuArt::Plate(size));
-    W::Picture("Icon", hint, W::kTop, {0, -14}, {64, 64},
-               MenuArt::IconSprite(icon, 64, P::Accent, P::Plate));
-    W::Label("Text", hint, W::kTop, {0, -84}, {size.x - 20, 50}, action, 44, P::TextLight,
+    W::Picture("Icon", hint, W::kTop, {0, -12}, {60, 60},
+               MenuArt::IconSprite(icon, 60, P::Accent, P::Plate));
+    W::Label("Text", hint, W::kTop, {0, -76}, {size.x - 20, 50}, action, 44, P::TextLight,
              TextAnchor::MiddleCenter, true);
-    W::Label("How", hint, W::kTop, {0, -138}, {size.x - 20, 30}, how, W::kSmallSize,
+    W::Label("How", hint, W::kTop, {0, -130}, {size.x - 20, 30}, how, W::kSmallSize,
              P::TextLightMuted, TextAnchor::MiddleCenter);
     return hint;
 }
@@ -44,6 +45,9 @@ float BannerAlpha(float t) {
 
 void TutorialOverlay::Build(GameObject& root) {
     W::MakeFill(root);
+    auto& tutorial = root.AddComponent<Product::UI::TutorialUI>();
+    tutorial.GAMES_TO_SHOW_TUTORIAL = kGamesToShowTutorial;
+    tutorial.delay = kIntroSeconds;
 
     GameObject& divider = W::Node("Divider", root, W::kCenter, {0, -80}, {4, 300});
     W::AddImage(divider, MenuArt::Bar({4, 300}, P::TextLight.WithAlpha(0.3f),
@@ -57,8 +61,10 @@ void TutorialOverlay::Build(GameObject& root) {
     bannerAlpha.SetAlpha(0);
     bannerAlpha.SetBlocksRaycasts(false);
 
-    Hint(root, kJumpHint, 0.25f, MenuArt::Icon::Jump, "Jump", "Tap the left half");
-    Hint(root, kShootHint, 0.75f, MenuArt::Icon::Shoot, "Shoot", "Tap the right half");
+    Hint(root, Product::UI::TutorialUI::JUMP_HINT_NAME, 0.25f, MenuArt::Icon::Jump, "Jump",
+         "Tap the left half");
+    Hint(root, Product::UI::TutorialUI::SHOOT_HINT_NAME, 0.75f, MenuArt::Icon::Shoot, "Shoot",
+         "Tap the right half");
 
     // The introduction: the banner fades in and out over the tutorial's delay.
     auto& animator = root.AddComponent<Platform::Animator>();

@@ -6,8 +6,10 @@ class GameObject;
 
 namespace Content::Menus {
 
-// The shared part "Gui/TutorialOverlay": the first run's hints over the in-run screen.
-// Its root carries the introduction animator; its children:
+// The shared part "Gui/TutorialOverlay", drawn behind the in-run menu so that it is shown
+// again, before the run starts, every time that menu is drawn. Its root carries the
+// tutorial overlay (Product::UI::TutorialUI), which plays it in the first run and
+// switches it off otherwise, and its introduction animator; its children:
 //   "GetReady"  a banner that fades in and out during the introduction
 //   "Jump"      the hint over the left half: an arrow, "Jump", "Tap the left half"
 //   "Shoot"     the hint over the right half: a crosshair, "Shoot", "Tap the right half"
@@ -21,9 +23,6 @@ public:
     static constexpr int kGamesToShowTutorial = 1;
     // Game seconds of the introduction before the hints appear.
     static constexpr float kIntroSeconds = 1.6f;
-    // The hints the overlay shows and hides.
-    static constexpr const char* kJumpHint = "Jump";
-    static constexpr const char* kShootHint = "Shoot";
 
     static void Build(Platform::GameObject& root);
 };

@@ -7,9 +7,13 @@
 #include "content/menus/MenuTemplates.h"
 #include "content/menus/RunOutcomeTitle.h"
 #include "content/menus/SaveMePopupTemplate.h"
+#include "content/menus/TutorialOverlay.h"
 #include "gameplay/ui/product/GameOverInputCapture.h"
+#include "gameplay/world/Player.h"
+#include "gameplay/world/Weapon.h"
 #include "platform/canvas/EventSystem.h"
 #include "platform/canvas/Image.h"
+#include "platform/canvas/Text.h"
 #include "platform/time/Time.h"
 
 namespace MenuScreenTests {
@@ -297,4 +301,57 @@ TEST_F(MenuFlow, TheSaveMeOfferShowsTheRunsPriceAndLapsesWhenItsCountdownEnds) {
     EXPECT_EQ(TextOf(Menu::SaveMePopup, "Seconds"), "4");
     Tap(Menu::SaveMePopup, "NoThanksButton");
     EXPECT_FALSE(manager->IsPopupShown(Menu::SaveMePopup));
+}
+
+TEST_F(MenuFlow, TheFirstRunIsATutorialWhoseHintsLeaveAsThePlayerJumpsAndShoots) {
+    using Content::Menus::TutorialOverlay;
+    state->Games = 0;
+    StartRunFromTheMainMenu();
+    ASSERT_TRUE(Running());
+    EXPECT_TRUE(run->showingTutorial);
+    GameObject* overlay = Part(TutorialOverlay::kName);
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(overlay->activeInHierarchy());
+    GameObject* jump = overlay->FindChild("Jump");
+    GameObject* shoot = overlay->FindChild("Shoot");
+    ASSERT_NE(jump, nullptr);
+    ASSERT_NE(shoot, nullptr);
+    // Drawn behind the in-run screen, so its touch surface stays on top.
+    EXPECT_LT(overlay->GetSiblingIndex(), Screen(Menu::GameGuiMenu)->GetSiblingIndex());
+
+    // The introduction first; the hints once it is over.
+    EXPECT_FALSE(jump->activeSelf());
+    EXPECT_FALSE(shoot->activeSelf());
+    Seconds(TutorialOverlay::kIntroSeconds);
+    EXPECT_TRUE(jump->activeSelf());
+    EXPECT_TRUE(shoot->activeSelf());
+    EXPECT_EQ(overlay->FindChild("Jump/Text")->GetComponent<Platform::Text>()->text(), "Jump");
+    EXPECT_EQ(overlay->FindChild("Shoot/Text")->GetComponent<Platform::Text>()->text(), "Shoot");
+
+    Product::Gameplay::Player::OnJump.Raise();
+    EXPECT_FALSE(jump->activeSelf());
+    EXPECT_TRUE(shoot->activeSelf());
+
+    // A pause takes the overlay away; back in the run, the hint still waiting is there.
+    Tap(Menu::GameGuiMenu, "PauseButton");
+    Settle();
+    EXPECT_FALSE(overlay->activeInHierarchy());
+    Tap(Menu::PauseMenu, "ResumeButton");
+    Settle();
+    EXPECT_TRUE(overlay->activeInHierarchy());
+    EXPECT_FALSE(jump->activeSelf());
+    EXPECT_TRUE(shoot->activeSelf());
+
+    Product::Gameplay::Player::OnShoot.Raise(Vector2{0, 0}, Product::Weapon{});
+    EXPECT_FALSE(shoot->activeSelf());
+}
+
+TEST_F(MenuFlow, LaterRunsHaveNoTutorial) {
+    state->Games = 1;
+    StartRunFromTheMainMenu();
+    ASSERT_TRUE(Running());
+    EXPECT_FALSE(run->showingTutorial);
+    GameObject* overlay = Part(Content::Menus::TutorialOverlay::kName);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_FALSE(overlay->activeSelf());
 }
