@@ -4,10 +4,13 @@
 #include <memory>
 #include <ostream>
 
+#include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/RunSummary.h"
 #include "content/GameServices.h"
-#include "content/demo/DemoScene.h"
+#include "content/LoadingScene.h"
+#include "content/MainScene.h"
+#include "content/menus/MenuTemplates.h"
 #include "platform/backends/headless/HeadlessFrontEnd.h"
 #ifdef MIRKZAL_WITH_WINDOW
 #include "platform/backends/sdl/SdlFrontEnd.h"
@@ -16,6 +19,7 @@
 #include "platform/core/Random.h"
 #include "platform/input/InputScript.h"
 #include "platform/net/HttpClient.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/settings/Settings.h"
 #include "platform/storage/Assets.h"
@@ -23,6 +27,8 @@
 #include "platform/time/WallClock.h"
 #include "reporting/BI.h"
 #include "state/GameState.h"
+#include "ui/UIManager.h"
+#include "utils/EnumNames.h"
 
 #ifndef MIRKZAL_VERSION
 #define MIRKZAL_VERSION "0"
@@ -127,8 +133,16 @@ int Application::Main(const std::vector<std::string>& args, std::ostream& out, s
             runtime.DeliverQuit();
             return 1;
         }
-        Content::DemoScene::Register(runtime);
-        runtime.LoadScene(Content::DemoScene::kName);
+        Content::Menus::MenuTemplates::Register(runtime);
+        Content::MainScene::Register(runtime);
+        Content::LoadingScene::Register(runtime);
+        runtime.LoadScene(Content::LoadingScene::kName);
+        if (options.autoplay) {
+            // The built-in player outlives scene changes, as a person at the screen does.
+            Platform::GameObject* player = Platform::GameObject::Create("AutoPlayer");
+            player->AddComponent<AutoPlayer>();
+            runtime.DontDestroyOnLoad(player);
+        }
 
         if (options.headless) {
             Platform::HeadlessFrontEnd frontEnd;
@@ -136,6 +150,9 @@ int Application::Main(const std::vector<std::string>& args, std::ostream& out, s
             summary.frames = frontEnd.Run(runtime, limits);
             summary.seconds = frontEnd.Seconds();
             summary.events = Zelkor::Reporting::BI::queuedEventsTotal();
+            if (const auto* ui = Zelkor::UI::UIManager::instance) {
+                summary.menu = Zelkor::Utils::EnumText(ui->currentMenu);
+            }
             if (const auto& state = Zelkor::GameState::instance) {
                 summary.games = state->Games;
                 summary.highscore = state->Highscore;

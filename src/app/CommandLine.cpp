@@ -86,6 +86,7 @@ Options CommandLine::Parse(const std::vector<std::string>& args) {
         {"--version", [&] { options.version = true; }},
         {"--headless", [&] { options.headless = true; }},
         {"--fullscreen", [&] { options.fullscreen = true; }},
+        {"--autoplay", [&] { options.autoplay = true; }},
     };
     const std::map<std::string, Valued> valued = {
         {"--frames", [&](auto& o, auto& v) { options.frames = WholeNumber(o, v); }},
@@ -151,6 +152,8 @@ std::string CommandLine::Usage() {
            "  --assets DIR          tuning and catalogues from DIR instead of the built-in copy\n"
            "  --seed N              seed of the random source\n"
            "  --now UNIX_SECONDS    the wall clock starts at that moment (local time from TZ)\n"
+           "  --autoplay            a built-in player that jumps, climbs and shoots through\n"
+           "                        pointer presses and starts the next run after a game over\n"
            "  --input FILE          scripted input, one event a line:\n"
            "                          \"T down X Y\", \"T up X Y\", \"T key escape\"\n"
            "                        (T seconds since start; X, Y in 0..1, origin bottom left)\n"

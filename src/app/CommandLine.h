@@ -13,6 +13,7 @@ struct Options {
     bool help = false;
     bool version = false;
     bool headless = false;
+    bool autoplay = false;
     std::optional<long long> frames;
     std::optional<double> seconds;
     std::optional<std::string> dataDir;

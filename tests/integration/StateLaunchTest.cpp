@@ -141,5 +141,6 @@ TEST(StateLaunch, AFileCutInsideANumberKeepsTheFieldsBeforeTheCut) {
     nlohmann::json state = Show(file.string());
     EXPECT_EQ(state["Coins"], 777);
     EXPECT_EQ(state["Visits"], 4);
-    EXPECT_EQ(state["CurrentLevel"], 0);  // after the cut: back to its default
+    // After the cut: lost (not 4), and the game engine makes the missing level level 1.
+    EXPECT_EQ(state["CurrentLevel"], 1);
 }

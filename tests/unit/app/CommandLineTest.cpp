@@ -32,6 +32,8 @@ TEST(CommandLine, ReadsEveryOptionInBothForms) {
     Options s = CommandLine::Parse({"--seconds=2.5"});
     EXPECT_EQ(s.seconds, 2.5);
     EXPECT_FALSE(s.headless);
+    EXPECT_FALSE(s.autoplay);
+    EXPECT_TRUE(CommandLine::Parse({"--autoplay"}).autoplay);
     EXPECT_TRUE(CommandLine::Parse({"-h"}).help);
     EXPECT_TRUE(CommandLine::Parse({"--version"}).version);
 }
@@ -75,9 +77,10 @@ TEST(CommandLine, BadArgumentsAreNamed) {
 
 TEST(CommandLine, UsageListsTheOptions) {
     std::string usage = CommandLine::Usage();
-    for (const char* option : {"--headless", "--frames", "--seconds", "--data-dir", "--settings",
-                               "--seed", "--now", "--input", "--assets", "--window", "--fullscreen",
-                               "--screenshot", "--events-out", "--help", "--version"}) {
+    for (const char* option :
+         {"--headless", "--frames", "--seconds", "--data-dir", "--settings", "--seed", "--now",
+          "--input", "--autoplay", "--assets", "--window", "--fullscreen", "--screenshot",
+          "--events-out", "--help", "--version"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }
