@@ -11,14 +11,21 @@
 #include "collections/PoolCollection.h"
 #include "economy/GameShop.h"
 #include "gameplay/GameEngine.h"
+#include "gameplay/world/Bullet.h"
 #include "gameplay/world/DifficultyConfig.h"
 #include "gameplay/world/DyingFriendsList.h"
 #include "gameplay/world/EndlessWorldScroller.h"
+#include "gameplay/world/GameOverSky.h"
 #include "gameplay/world/LevelEnd.h"
 #include "gameplay/world/LevelsConfig.h"
+#include "gameplay/world/ObstacleBase.h"
 #include "gameplay/world/Parallaxer.h"
+#include "gameplay/world/Player.h"
 #include "gameplay/world/SmoothCameraFollow.h"
+#include "gameplay/world/Spawner.h"
 #include "gameplay/world/StartCinematic.h"
+#include "gameplay/world/SunCollider.h"
+#include "gameplay/world/Sunstone.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "reporting/BI.h"
@@ -94,7 +101,7 @@ int GameImpl::score() {
 }
 
 float GameImpl::playerX() const {
-    return 0;
+    return player != nullptr ? player->transform().position().x : 0;
 }
 
 // Life cycle.
@@ -108,6 +115,7 @@ void GameImpl::Awake() {
         scrollersGroup->gameObject().GetComponentsInChildren(scrollers, true);
         scrollersGroup->gameObject().GetComponentsInChildren(parallaxers, true);
     }
+    if (levelEnd != nullptr && player != nullptr) levelEnd->playerObject = &player->gameObject();
     Subscribe();
 }
 
@@ -127,13 +135,30 @@ void GameImpl::OnDestroy() {
 
 void GameImpl::Subscribe() {
     using Gameplay::LevelEnd;
-    const Platform::EventToken victory = LevelEnd::OnVictoryTriggered.Add([this] {
-        // Player, sun: wired with their classes.
-        PlaySound(victorySound);
+    using Gameplay::ObstacleBase;
+    using Gameplay::Player;
+    // Each subscription is kept with the call that ends it.
+    auto keep = [this](auto& event, auto handler) {
+        const Platform::EventToken token = event.Add(std::move(handler));
+        unsubscribers_.push_back([&event, token] { event.Remove(token); });
+    };
+    keep(Player::OnJump, [this] { OnPlayerJump(); });
+    keep(Player::OnShoot, [this](Platform::Vector2 position, const Weapon& weapon) {
+        OnPlayerShoot(position, weapon);
     });
-    const Platform::EventToken completed = LevelEnd::OnLevelCompleted.Add([this] { OnVictory(); });
-    unsubscribers_.push_back([victory] { LevelEnd::OnVictoryTriggered.Remove(victory); });
-    unsubscribers_.push_back([completed] { LevelEnd::OnLevelCompleted.Remove(completed); });
+    keep(Player::OnKilled, [this] { OnPlayerKilled(); });
+    keep(Gameplay::Sunstone::OnCollectedEvent, [this](int value) { OnCollectedCoins(value); });
+    keep(ObstacleBase::OnHitEvent, [this](ObstacleType type) { OnObstacleHit(type); });
+    keep(ObstacleBase::OnKilledEvent, [this](ObstacleType type) { OnObstacleKilled(type); });
+    keep(ObstacleBase::OnKilledFromSunEvent,
+         [this](ObstacleType type) { OnObstacleKilledFromSun(type); });
+    // The sun stops on the trigger by itself; the run plays the victory and the player
+    // celebrates on the level end's cue.
+    keep(LevelEnd::OnVictoryTriggered, [this] { PlaySound(victorySound); });
+    keep(LevelEnd::OnPlayerVictory, [this] {
+        if (player != nullptr) player->OnVictory();
+    });
+    keep(LevelEnd::OnLevelCompleted, [this] { OnVictory(); });
 }
 
 void GameImpl::Unsubscribe() {
@@ -161,6 +186,7 @@ void GameImpl::ResetGame() {
 
     ReturnPooledObjects();
     // Clearing an active lottery waits for the lottery.
+    if (spawner != nullptr) spawner->gameObject().SetActive(false);
     if (levelEnd != nullptr) levelEnd->gameObject().SetActive(false);
 
     const bool haveLevels = Product::LevelsConfig::instance != nullptr && State() != nullptr;
@@ -179,12 +205,15 @@ void GameImpl::ResetGame() {
     score_ = baseDistance;
 
     if (cinematic != nullptr) cinematic->ResetCinematic();
+    if (player != nullptr) player->ResetPlayer();
+    if (sun != nullptr) sun->Reset();
     completedTutorial = false;
 
     if (mainCamera != nullptr) {
         Platform::Vector3 local = mainCamera->transform().localPosition();
         local.x = 0;
         mainCamera->transform().SetLocalPosition(local);
+        if (player != nullptr) mainCamera->SetTarget(&player->transform());
     }
     for (Zelkor::Gameplay::EndlessWorldScroller* scroller : scrollers) scroller->UpdateNow();
     for (Zelkor::Gameplay::Parallaxer* parallaxer : parallaxers) parallaxer->UpdateNow();
@@ -208,12 +237,20 @@ void GameImpl::StartNewGame() {
         if (levelEnd != nullptr) levelEnd->gameObject().SetActive(false);
         if (dyingFriends != nullptr) dyingFriends->gameObject().SetActive(false);
     } else {
+        if (spawner != nullptr) spawner->gameObject().SetActive(true);
         PositionNextTemple();
         if (dyingFriends != nullptr) dyingFriends->Reset();
     }
     if (lottery != nullptr) lottery->SetActive(false);
+    if (sky != nullptr) sky->gameObject().SetActive(false);
 
     if (cinematic != nullptr) cinematic->Play();
+    if (player != nullptr) player->Play();
+    StartCoroutine(Zelkor::Utils::CoroutineUtils::DelaySeconds(
+        [this] {
+            if (sun != nullptr) sun->Activate();
+        },
+        SUN_RELEASE_DELAY_IN_SECONDS));
 
     updateFunction_ = {&GameImpl::UpdateRunning};
 
@@ -227,10 +264,12 @@ void GameImpl::StartNewGame() {
 }
 
 void GameImpl::TutorialOver() {
+    if (player != nullptr) startScoreFromDistance = playerX();
     PositionNextTemple();
     if (dyingFriends != nullptr) dyingFriends->Reset();
     showingTutorial = false;
     completedTutorial = true;
+    if (spawner != nullptr) spawner->gameObject().SetActive(true);
 }
 
 void GameImpl::OnVictory() {
@@ -258,6 +297,11 @@ void GameImpl::OnSaveMeActivated() {
     StopListeningForSaveMeDismissed();
     if (UIManager::instance != nullptr) UIManager::instance->HidePopup(Menu::SaveMePopup, false);
     saveMePrice = NextSaveMePrice(saveMePrice);
+    if (player != nullptr) {
+        player->ResetPlayer();
+        player->StartRunning();
+    }
+    if (sun != nullptr) sun->Reset();
     updateFunction_ = {&GameImpl::UpdateRunning};
     gameObject().SetActive(true);
 }
@@ -351,6 +395,7 @@ void GameImpl::OnGameOver() {
 
     PlaySound(highscoreBroken_ ? highscoreEndGameSound : gameOverSound);
     if (UIManager::instance != nullptr) UIManager::instance->ToggleMenu(Menu::GameOverMenu);
+    if (sky != nullptr) sky->gameObject().SetActive(true);
 
     Zelkor::Reporting::EventRecord data = Zelkor::Reporting::BI::GetDataObject();
     if (state != nullptr) {
@@ -410,8 +455,7 @@ void GameImpl::OnPlayerJump() {
 }
 
 void GameImpl::OnPlayerShoot(Platform::Vector2 position, const Weapon& weapon) {
-    (void)position;
-    (void)weapon;
+    Gameplay::Bullet::SpawnBullets(position, weapon);
     if (showingTutorial) {
         tutorialShoot = true;
         if (tutorialJump) TutorialOver();

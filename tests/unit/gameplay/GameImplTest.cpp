@@ -15,20 +15,33 @@
 #include "gameplay/Engine.h"
 #include "gameplay/GameEngine.h"
 #include "gameplay/GameImpl.h"
+#include "gameplay/world/Bullet.h"
+#include "gameplay/world/BulletsConfig.h"
+#include "gameplay/world/GameOverSky.h"
 #include "gameplay/world/LevelEnd.h"
+#include "gameplay/world/ObstacleBase.h"
 #include "gameplay/world/Parallaxer.h"
 #include "gameplay/world/SmoothCameraFollow.h"
+#include "gameplay/world/Spawner.h"
+#include "gameplay/world/SunCollider.h"
+#include "gameplay/world/Sunstone.h"
 #include "gameplay/world/Weapon.h"
+#include "gameplay/world/WeaponsConfig.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Screen.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
 #include "ui/Menu.h"
 #include "ui/UIManager.h"
 #include "ui/ZelkorMenu.h"
 #include "utils/EnumNames.h"
+#include "world/PlayerTestSupport.h"
 
 using Product::GameEngine;
 using Product::GameImpl;
@@ -46,7 +59,10 @@ using Clips = Product::Audio::GameAudio;
 // camera with a parallax layer, two pools, and the controller with the game's sounds.
 class GameImplTest : public RunTesting::RunWorld {
 protected:
-    GameImplTest() {
+    GameImplTest() : GameImplTest(false) {}
+    // With `withPlayer`: the runner as the main scene builds it, the shop, weapon and bullet
+    // tables, and a bullets pool.
+    explicit GameImplTest(bool withPlayer) {
         Platform::Screen::SetSize(960, 540);
         Levels({{500, "sand"}, {700, "moss"}, {900, "ice"}});
         for (Menu menu :
@@ -86,7 +102,32 @@ protected:
                                 ->AddComponent<Zelkor::Collections::PoolCollection>();
         effectPools.pools = {effects};
 
+        if (withPlayer) {
+            state->CurrentWeapon = "com.zelkor.mirkzal.normal";
+            state->CurrentSuit = "com.zelkor.mirkzal.suitnormal";
+            Platform::GameObject::Create("Shop")->AddComponent<Product::GameShop>();
+            Platform::GameObject::Create("Weapons")->AddComponent<Product::WeaponsConfig>();
+            Platform::GameObject::Create("Bullets")->AddComponent<Product::BulletsConfig>();
+            Platform::Physics::SetGravity({0, 0});
+            rig = PlayerTesting::BuildPlayer({0, 0, 0}, true);
+            rig.joint->SetEnabled(false);
+            rig.wheelBody->SetSimulated(false);
+            runtime.RegisterTemplate("Pooled/Bullet", [](Platform::GameObject& root) {
+                root.AddComponent<Platform::Rigidbody2D>().SetGravityScale(0);
+                root.AddComponent<Platform::CircleCollider2D>();
+                root.AddComponent<Platform::SpriteRenderer>();
+                root.AddComponent<Product::Gameplay::Bullet>();
+            });
+            auto& pool = Inactive<Zelkor::Collections::GameObjectPool>("Bullets");
+            pool.pooledObjectPrefab = runtime.FindTemplate("Pooled/Bullet");
+            pool.poolSize = 6;
+            pool.gameObject().SetActive(true);
+            bullets = &pool;
+        }
+
         run = &Inactive<GameImpl>("Run");
+        run->player = rig.player;
+        run->bulletsPool = bullets;
         run->mainCamera = camera;
         run->levelEnd = levelEnd;
         run->scrollersGroup = &scrollers->transform();
@@ -115,7 +156,11 @@ protected:
         Frames(1);
         Played();
     }
-    ~GameImplTest() override { Platform::Time::SetTimeScale(1); }
+    ~GameImplTest() override {
+        Platform::Time::SetTimeScale(1);
+        Product::WeaponsConfig::weaponTypes.clear();
+        Product::BulletsConfig::bulletTypes.clear();
+    }
 
     Zelkor::Collections::GameObjectPool* MakePool(const std::string& name) {
         auto& pool = Inactive<Zelkor::Collections::GameObjectPool>(name);
@@ -148,6 +193,8 @@ protected:
     Zelkor::Collections::GameObjectPool* obstacles = nullptr;
     Zelkor::Collections::GameObjectPool* effects = nullptr;
     GameImpl* run = nullptr;
+    PlayerTesting::Rig rig;
+    Zelkor::Collections::GameObjectPool* bullets = nullptr;
 };
 
 TEST_F(GameImplTest, CreationPublishesTheControllerWithoutARun) {
@@ -266,7 +313,25 @@ TEST_F(GameImplTest, TheLastLevelAndALevelWithoutLengthHaveNoTemple) {
     EXPECT_FALSE(levelEnd->gameObject().activeSelf());
 }
 
-TEST_F(GameImplTest, ATutorialRunHasNoTempleUntilItEnds) {
+// The same scene with the runner, its weapons and a bullets pool.
+class GameImplRunnerTest : public GameImplTest {
+protected:
+    GameImplRunnerTest() : GameImplTest(true) {}
+
+    // The player fires its weapon (as Player::Shoot raises it).
+    void Shoot() {
+        Product::Gameplay::Player::OnShoot.Raise({1, 1},
+                                                 Product::WeaponsConfig::GetWeapon("blaster"));
+    }
+    void MovePlayerTo(float x) { rig.object->transform().SetPosition({x, 0, 0}); }
+    int BulletsOut() const {
+        int out = 0;
+        for (Platform::GameObject* bullet : bullets->pool) out += bullet->activeSelf() ? 1 : 0;
+        return out;
+    }
+};
+
+TEST_F(GameImplRunnerTest, ATutorialRunHasNoTempleUntilItEnds) {
     run->showingTutorial = true;
     run->tutorialJump = true;
     run->tutorialShoot = true;
@@ -282,19 +347,19 @@ TEST_F(GameImplTest, ATutorialRunHasNoTempleUntilItEnds) {
     EXPECT_TRUE(run->showingTutorial);
     EXPECT_FALSE(levelEnd->gameObject().activeSelf());
 
-    run->OnPlayerShoot({0, 0}, Product::Weapon{});
+    Shoot();
     EXPECT_FALSE(run->showingTutorial);
     EXPECT_TRUE(run->completedTutorial);
     EXPECT_TRUE(levelEnd->gameObject().activeSelf());
 }
 
-TEST_F(GameImplTest, TheTutorialEndsAtTheSecondKindOfActionWhicheverComesFirst) {
+TEST_F(GameImplRunnerTest, TheTutorialEndsAtTheSecondKindOfActionWhicheverComesFirst) {
     for (bool shootFirst : {false, true}) {
         SCOPED_TRACE(shootFirst);
         run->showingTutorial = true;
         run->StartNewGame();
         if (shootFirst) {
-            run->OnPlayerShoot({0, 0}, Product::Weapon{});
+            Shoot();
         } else {
             run->OnPlayerJump();
         }
@@ -302,7 +367,7 @@ TEST_F(GameImplTest, TheTutorialEndsAtTheSecondKindOfActionWhicheverComesFirst) 
         if (shootFirst) {
             run->OnPlayerJump();
         } else {
-            run->OnPlayerShoot({0, 0}, Product::Weapon{});
+            Shoot();
         }
         EXPECT_FALSE(run->showingTutorial);
         EXPECT_TRUE(run->completedTutorial);
@@ -626,6 +691,278 @@ TEST_F(GameImplTest, AControllerHoldingOnlyPoolsRunsAndEnds) {
     bare.TutorialOver();
     bare.OnSaveMeActivated();
     EXPECT_TRUE(bare.isRunning());
+}
+
+// The same scene with the sun, the spawner and the game-over sky.
+class GameImplWorldTest : public GameImplTest {
+protected:
+    GameImplWorldTest() {
+        Platform::GameObject* sunObject = Platform::GameObject::Create("Sun");
+        sunObject->transform().SetPosition({5, 1, 0});
+        sunObject->AddComponent<Platform::Rigidbody2D>().SetGravityScale(0);
+        sun = &sunObject->AddComponent<Product::Gameplay::SunCollider>();
+        sun->velocity = {4, 0};
+        spawner =
+            &Platform::GameObject::Create("Spawner")->AddComponent<Product::Gameplay::Spawner>();
+        Platform::GameObject* skyObject = Platform::GameObject::Create("Sky");
+        skyObject->SetActive(false);
+        sky = &skyObject->AddComponent<Product::Gameplay::GameOverSky>();
+        run->sun = sun;
+        run->spawner = spawner;
+        run->sky = sky;
+    }
+    bool SunOut() const { return sun->gameObject().activeSelf(); }
+    float SunSpeed() const {
+        return sun->gameObject().GetComponent<Platform::Rigidbody2D>()->velocity().x;
+    }
+
+    Product::Gameplay::SunCollider* sun = nullptr;
+    Product::Gameplay::Spawner* spawner = nullptr;
+    Product::Gameplay::GameOverSky* sky = nullptr;
+};
+
+TEST_F(GameImplWorldTest, TheSunIsReleasedTwoAndAHalfGameSecondsIntoARun) {
+    run->StartNewGame();
+    EXPECT_FALSE(SunOut());
+    EXPECT_FLOAT_EQ(sun->transform().position().x, Product::Gameplay::SunCollider::RESET_X);
+    Seconds(1);
+    Platform::Time::SetTimeScale(0);  // paused, the release waits
+    Seconds(3);
+    EXPECT_FALSE(SunOut());
+    Platform::Time::SetTimeScale(1);
+    Seconds(1.4);
+    EXPECT_FALSE(SunOut());
+    Seconds(0.2);
+    EXPECT_TRUE(SunOut());
+    EXPECT_FLOAT_EQ(SunSpeed(), 4);
+}
+
+TEST_F(GameImplWorldTest, AResetPutsTheSunBackAndCancelsItsRelease) {
+    run->StartNewGame();
+    Seconds(3);
+    ASSERT_TRUE(SunOut());
+    run->ResetGame();
+    EXPECT_FALSE(SunOut());
+    EXPECT_FLOAT_EQ(sun->transform().position().x, Product::Gameplay::SunCollider::RESET_X);
+    Seconds(3);
+    EXPECT_FALSE(SunOut());
+}
+
+TEST_F(GameImplWorldTest, TheSpawnerWorksDuringRunsOutsideTheTutorial) {
+    run->StartNewGame();
+    EXPECT_TRUE(spawner->gameObject().activeSelf());
+    run->ResetGame();
+    EXPECT_FALSE(spawner->gameObject().activeSelf());
+
+    run->showingTutorial = true;
+    run->StartNewGame();
+    EXPECT_FALSE(spawner->gameObject().activeSelf());
+    run->TutorialOver();
+    EXPECT_TRUE(spawner->gameObject().activeSelf());
+}
+
+TEST_F(GameImplWorldTest, TheSkyRisesAtGameOverAndGoesAtTheNextStart) {
+    run->StartNewGame();
+    EXPECT_FALSE(sky->gameObject().activeSelf());
+    run->OnGameOver();
+    EXPECT_TRUE(sky->gameObject().activeSelf());
+    run->StartNewGame();
+    EXPECT_FALSE(sky->gameObject().activeSelf());
+}
+
+TEST_F(GameImplWorldTest, SaveMeResetsTheSun) {
+    run->StartNewGame();
+    Seconds(3);
+    ASSERT_TRUE(SunOut());
+    run->OnGameOver();
+    run->OnSaveMeActivated();
+    EXPECT_FALSE(SunOut());
+    EXPECT_FLOAT_EQ(sun->transform().position().x, Product::Gameplay::SunCollider::RESET_X);
+}
+
+TEST_F(GameImplWorldTest, TheObstaclesAndSunstonesEventsReachTheRun) {
+    state->Coins = 10;
+    run->StartNewGame();
+    Played();
+    Product::Gameplay::ObstacleBase::OnHitEvent.Raise(ObstacleType::BigCreature);
+    Product::Gameplay::ObstacleBase::OnKilledEvent.Raise(ObstacleType::Box);
+    Product::Gameplay::ObstacleBase::OnKilledFromSunEvent.Raise(ObstacleType::Plank);
+    EXPECT_EQ(Played(), (std::vector<std::string>{Clips::kBigCreatureHit, Clips::kRockKilled,
+                                                  Clips::kWoodLaser}));
+    Product::Gameplay::Sunstone::OnCollectedEvent.Raise(5);
+    EXPECT_EQ(run->coinsEarnedInGame, 5);
+    EXPECT_EQ(state->Coins, 15u);
+    EXPECT_EQ(Played().size(), 1u);  // one of the sunstone-taken sounds
+
+    // A controller that has gone hears nothing.
+    Platform::GameObject::DestroyImmediate(&run->gameObject());
+    Product::Gameplay::Sunstone::OnCollectedEvent.Raise(5);
+    Product::Gameplay::ObstacleBase::OnKilledEvent.Raise(ObstacleType::Box);
+    EXPECT_EQ(state->Coins, 15u);
+    EXPECT_TRUE(Played().empty());
+}
+
+TEST_F(GameImplRunnerTest, TheScoreIsTheTruncatedDistanceFromTheLevelsStartCappedAtItsEnd) {
+    state->CurrentLevel = 2;  // 500 to 1200
+    state->Highscore = 5000;
+    run->StartNewGame();
+    struct Case {
+        float x;
+        int score;
+    };
+    for (const Case& c : {Case{0.9f, 500}, Case{-3, 500}, Case{1, 501}, Case{250.7f, 750},
+                          Case{699.99f, 1199}, Case{700, 1200}, Case{5000, 1200}}) {
+        SCOPED_TRACE(c.x);
+        MovePlayerTo(c.x);
+        EXPECT_EQ(run->score(), c.score);
+    }
+}
+
+TEST_F(GameImplRunnerTest, TheScoreFactorAndTheScoringStartShiftTheScore) {
+    state->Highscore = 5000;
+    run->DISTANCE_TO_SCORE_FACTOR = 2;
+    run->StartNewGame();
+    run->startScoreFromDistance = 10;
+    MovePlayerTo(12.4f);
+    EXPECT_EQ(run->score(), 4);  // (12.4 - 10) x 2, truncated
+    MovePlayerTo(9);
+    EXPECT_EQ(run->score(), 0);
+}
+
+TEST_F(GameImplRunnerTest, PassingTheHighScoreShowsTheEffectAndPlaysItsSoundOnce) {
+    Platform::GameObject* effect = Platform::GameObject::Create("Effect");
+    effect->SetActive(false);
+    run->highscoreEffect = effect;
+    run->highscoreSound = Clips::Sound(Clips::kHighscore);
+    state->Highscore = 20;
+    run->StartNewGame();
+    Played();
+    MovePlayerTo(20);
+    EXPECT_EQ(run->score(), 20);
+    EXPECT_FALSE(run->highscoreBroken());
+    EXPECT_FALSE(effect->activeSelf());
+    MovePlayerTo(21);
+    EXPECT_EQ(run->score(), 21);
+    EXPECT_TRUE(run->highscoreBroken());
+    EXPECT_TRUE(effect->activeSelf());
+    MovePlayerTo(40);
+    run->score();
+    std::vector<std::string> played = Played();
+    EXPECT_EQ(std::count(played.begin(), played.end(), Clips::kHighscore), 1);
+
+    run->OnGameOver();
+    EXPECT_EQ(state->Highscore, 40u);
+    EXPECT_EQ(engine->previousHighscore, 20);
+    EXPECT_EQ(Text(Events("GameOver").at(0), "score"), "40");
+    EXPECT_EQ(state->Xp, 40u);
+}
+
+TEST_F(GameImplRunnerTest, TheFirstRunShowsNoHighScoreEffectButStoresItsScore) {
+    Platform::GameObject* effect = Platform::GameObject::Create("Effect");
+    effect->SetActive(false);
+    run->highscoreEffect = effect;
+    run->highscoreSound = Clips::Sound(Clips::kHighscore);
+    run->StartNewGame();
+    ASSERT_TRUE(run->highscoreBroken());
+    Played();
+    MovePlayerTo(75);
+    Frames(1);
+    EXPECT_EQ(run->score(), 75);
+    EXPECT_FALSE(effect->activeSelf());
+    EXPECT_FALSE(PlayedClip(Clips::kHighscore));
+    run->OnGameOver();
+    EXPECT_EQ(state->Highscore, 75u);
+    EXPECT_TRUE(PlayedClip(Clips::kHighscoreEndGame));
+}
+
+TEST_F(GameImplRunnerTest, AFirstRunThatScoresNothingStoresNothing) {
+    state->Highscore = 0;
+    run->StartNewGame();
+    ASSERT_TRUE(run->highscoreBroken());
+    run->OnGameOver();
+    EXPECT_FALSE(run->highscoreBroken());
+    EXPECT_EQ(state->Highscore, 0u);
+    EXPECT_TRUE(PlayedClip(Clips::kGameOver));
+}
+
+TEST_F(GameImplRunnerTest, TheScoreFollowsThePlayerEveryFrameAndStaysAfterTheRun) {
+    state->Highscore = 1000;
+    run->StartNewGame();
+    MovePlayerTo(33);
+    Frames(1);  // nothing reads the score; the frame keeps it up to date
+    run->OnGameOver();
+    EXPECT_EQ(Text(Events("GameOver").at(0), "score"), "33");
+    MovePlayerTo(90);
+    EXPECT_EQ(run->score(), 33);
+}
+
+TEST_F(GameImplRunnerTest, ADyingPlayerStillScoresUntilTheGameOver) {
+    state->Highscore = 1000;
+    run->StartNewGame();
+    Seconds(0.2);
+    rig.player->OnKilledFromSun();  // raises OnKilled
+    EXPECT_TRUE(run->isRunning());
+    MovePlayerTo(12);
+    EXPECT_EQ(run->score(), 12);
+    Seconds(1.6);
+    EXPECT_FALSE(run->hasStarted());
+    EXPECT_EQ(Events("GameOver").size(), 1u);
+}
+
+TEST_F(GameImplRunnerTest, ResetPutsThePlayerAtItsStartAndTheCameraOnIt) {
+    MovePlayerTo(50);
+    run->ResetGame();
+    EXPECT_FLOAT_EQ(rig.object->transform().position().x, 0);
+    EXPECT_EQ(camera->target, &rig.object->transform());
+    EXPECT_EQ(levelEnd->playerObject, rig.object);
+    EXPECT_FALSE(rig.player->destroyed);
+}
+
+TEST_F(GameImplRunnerTest, ATutorialScoresFromWhereItEnds) {
+    state->Highscore = 1000;
+    run->showingTutorial = true;
+    run->StartNewGame();
+    MovePlayerTo(30);
+    EXPECT_EQ(run->score(), 0);  // the tutorial scores nothing
+    Product::Gameplay::Player::OnJump.Raise();
+    EXPECT_EQ(run->score(), 0);
+    Shoot();
+    EXPECT_EQ(BulletsOut(), 1);
+    EXPECT_FALSE(run->showingTutorial);
+    EXPECT_FLOAT_EQ(run->startScoreFromDistance, 30);
+    EXPECT_EQ(run->score(), 0);
+    MovePlayerTo(42.5f);
+    EXPECT_EQ(run->score(), 12);
+    // The temple stands one level length from there.
+    EXPECT_TRUE(levelEnd->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(levelEnd->transform().position().x, 530);
+}
+
+TEST_F(GameImplRunnerTest, ShotsSpawnTheWeaponsBullets) {
+    run->StartNewGame();
+    Shoot();
+    Shoot();
+    EXPECT_EQ(BulletsOut(), 2);
+    run->ResetGame();
+    EXPECT_EQ(BulletsOut(), 0);
+}
+
+TEST_F(GameImplRunnerTest, TheLevelEndMakesThePlayerCelebrate) {
+    run->StartNewGame();
+    LevelEnd::OnPlayerVictory.Raise();
+    EXPECT_TRUE(rig.player->destroyed);
+}
+
+TEST_F(GameImplRunnerTest, SaveMePutsThePlayerStraightIntoRunning) {
+    run->StartNewGame();
+    rig.player->OnKilledFromSun();
+    Seconds(1.6);
+    ASSERT_FALSE(run->hasStarted());
+    run->OnSaveMeActivated();
+    EXPECT_FALSE(rig.player->destroyed);
+    EXPECT_FLOAT_EQ(rig.object->transform().position().x, 0);
+    EXPECT_EQ(rig.player->animationPlayer->GetCurrent(0), "Walk");
+    EXPECT_TRUE(run->isRunning());
 }
 
 }  // namespace
