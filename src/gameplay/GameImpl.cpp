@@ -142,11 +142,14 @@ void GameImpl::Subscribe() {
         const Platform::EventToken token = event.Add(std::move(handler));
         unsubscribers_.push_back([&event, token] { event.Remove(token); });
     };
-    keep(Player::OnJump, [this] { OnPlayerJump(); });
-    keep(Player::OnShoot, [this](Platform::Vector2 position, const Weapon& weapon) {
-        OnPlayerShoot(position, weapon);
-    });
-    keep(Player::OnKilled, [this] { OnPlayerKilled(); });
+    // A controller without a player (a test world of pools) hears no player.
+    if (player != nullptr) {
+        keep(Player::OnJump, [this] { OnPlayerJump(); });
+        keep(Player::OnShoot, [this](Platform::Vector2 position, const Weapon& weapon) {
+            OnPlayerShoot(position, weapon);
+        });
+        keep(Player::OnKilled, [this] { OnPlayerKilled(); });
+    }
     keep(Gameplay::Sunstone::OnCollectedEvent, [this](int value) { OnCollectedCoins(value); });
     keep(ObstacleBase::OnHitEvent, [this](ObstacleType type) { OnObstacleHit(type); });
     keep(ObstacleBase::OnKilledEvent, [this](ObstacleType type) { OnObstacleKilled(type); });
@@ -455,7 +458,8 @@ void GameImpl::OnPlayerJump() {
 }
 
 void GameImpl::OnPlayerShoot(Platform::Vector2 position, const Weapon& weapon) {
-    Gameplay::Bullet::SpawnBullets(position, weapon);
+    // Bullets come from the bullets pool; a controller without one fires nothing.
+    if (bulletsPool != nullptr) Gameplay::Bullet::SpawnBullets(position, weapon);
     if (showingTutorial) {
         tutorialShoot = true;
         if (tutorialJump) TutorialOver();

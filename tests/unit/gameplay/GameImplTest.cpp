@@ -965,4 +965,22 @@ TEST_F(GameImplRunnerTest, SaveMePutsThePlayerStraightIntoRunning) {
     EXPECT_TRUE(run->isRunning());
 }
 
+TEST_F(GameImplRunnerTest, ThePlayersJumpsReachTheRunOnlyWhenItHasAPlayer) {
+    run->StartNewGame();
+    Played();
+    Product::Gameplay::Player::OnJump.Raise();
+    EXPECT_EQ(Played(), (std::vector<std::string>{Clips::kJump}));
+
+    Platform::GameObject::DestroyImmediate(&run->gameObject());
+    auto& alone = Inactive<GameImpl>("Alone");
+    alone.jumpSound = Clips::Sound(Clips::kJump);
+    alone.gameObject().SetActive(true);
+    alone.showingTutorial = true;
+    alone.StartNewGame();
+    Played();
+    Product::Gameplay::Player::OnJump.Raise();
+    EXPECT_FALSE(alone.tutorialJump);
+    EXPECT_TRUE(Played().empty());
+}
+
 }  // namespace
