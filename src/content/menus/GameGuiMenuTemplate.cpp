@@ -1,5 +1,6 @@
 #include "content/menus/GameGuiMenuTemplate.h"
 
+#include "content/menus/LiveDrawables.h"
 #include "content/menus/MenuArt.h"
 #include "content/menus/MenuPalette.h"
 #include "content/menus/MenuWidgets.h"
@@ -28,6 +29,11 @@ void GameGuiMenuTemplate::Build(GameObject& root) {
     // The tutorial overlay is a shared part drawn behind the screen: drawn first, it
     // decides whether this is a tutorial run before the run starts.
     W::Screen(root).sharedPrefabsBehind.emplace_back(TutorialOverlay::kName);
+
+    // First of the screen's drawables, so the run is started (and reset) before the
+    // run's badges are asked whether they show.
+    GameObject& starter = W::Node("GameStarter", root, W::kCenter, {0, 0}, {0, 0});
+    starter.AddComponent<Zelkor::Gameplay::UI::GameStarter>();
 
     // The touch surface: an invisible full-screen image that takes the pointers.
     GameObject& inputGroup = W::Fill("InputGroup", root);
@@ -59,6 +65,7 @@ void GameGuiMenuTemplate::Build(GameObject& root) {
     W::AddText(bestValue, "0", 24, P::Accent, TextAnchor::MiddleRight, true);
     bestValue.AddComponent<Product::UI::HighScoreText>().format = "#,0";
     W::Slide(best, Edge::Top, Edge::Top);
+    root.AddComponent<LiveDrawables>().targets.push_back(&best);
 
     // The run's gems, top right beside the pause button.
     GameObject& gems = W::Node("GemsPlate", root, W::kTopRight, {-110, -16}, {170, 74});
@@ -77,9 +84,6 @@ void GameGuiMenuTemplate::Build(GameObject& root) {
     pauseButton.pauseMenu = Menu::PauseMenu;
     pauseButton.gameMenu = Menu::GameGuiMenu;
     W::Slide(pause, Edge::Right, Edge::Right);
-
-    GameObject& starter = W::Node("GameStarter", root, W::kCenter, {0, 0}, {0, 0});
-    starter.AddComponent<Zelkor::Gameplay::UI::GameStarter>();
 }
 
 }  // namespace Content::Menus

@@ -12,7 +12,7 @@ namespace Content::Menus {
 //                             canvas group of "InputGroup"); left half jumps, right shoots
 //   "ScorePlate"              top left: "Score" and the run's score ("ScoreCounter")
 //   "BestScore"               below it, the best-score marker: a cup and the best score
-//                             ("BestValue"), while the run has not passed it
+//                             ("BestValue"), until the run passes it
 //   "GemsPlate"               top right: a sunstone and the run's gems ("GemsCounter")
 //   "PauseButton"             top-right corner, 76 x 76: pauses behind the pause menu
 //   "GameStarter"             starts or resumes the run when the screen is drawn

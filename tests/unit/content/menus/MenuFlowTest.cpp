@@ -355,3 +355,33 @@ TEST_F(MenuFlow, LaterRunsHaveNoTutorial) {
     ASSERT_NE(overlay, nullptr);
     EXPECT_FALSE(overlay->activeSelf());
 }
+
+TEST_F(MenuFlow, TheBestScoreMarkerLeavesTheRunScreenOnceTheRunPassesTheBestScore) {
+    state->Highscore = 1000;
+    StartRunFromTheMainMenu();
+    ASSERT_TRUE(Running());
+    ASSERT_FALSE(run->highscoreBroken());
+    EXPECT_TRUE(Shown(Menu::GameGuiMenu, "BestScore"));
+    EXPECT_EQ(TextOf(Menu::GameGuiMenu, "BestValue"), "1,000");
+
+    // The flag changes while the screen stays: the marker follows within a frame.
+    state->Highscore = 0;
+    run->ResetGame();
+    ASSERT_TRUE(run->highscoreBroken());
+    Frames(1);
+    EXPECT_FALSE(Shown(Menu::GameGuiMenu, "BestScore"));
+}
+
+TEST_F(MenuFlow, TheFirstRunOfAllShowsNoBestScoreToBeat) {
+    // With no best score yet the run starts at it, so it has passed it from the start.
+    // The first visit opens straight into the run; the marker does not show even for the
+    // first frame.
+    state->Highscore = 0;
+    RunController();
+    manager->MoveMenuIn(Menu::GameGuiMenu);
+    ASSERT_TRUE(Running());
+    ASSERT_TRUE(run->highscoreBroken());
+    EXPECT_FALSE(Shown(Menu::GameGuiMenu, "BestScore"));
+    Settle();
+    EXPECT_FALSE(Shown(Menu::GameGuiMenu, "BestScore"));
+}
