@@ -50,7 +50,14 @@ namespace Product {
 // is borrowed from; the gameplay classes reach them through `instance`.
 //
 // Scene references may be null (unit tests build a controller holding only pools); the
-// operations skip what is missing.
+// operations skip what is missing. A controller without a player listens to no player
+// events, and one without a bullets pool spawns no bullets.
+//
+// Its object is the run object: active exactly while a run exists. The scene sets every
+// reference before the object is first active: creation collects the scrollers and
+// parallax layers under `scrollersGroup`, tells the level end which object is the player
+// and subscribes to the player's, the obstacles', the sunstones' and the level end's
+// events.
 class GameImpl : public Zelkor::Gameplay::Game {
 public:
     static constexpr float GAME_OVER_DELAY_IN_SECONDS = 1.5f;
@@ -124,6 +131,9 @@ public:
     bool isRunning() const;
 
     void Awake() override;
+    // Runs the current step; while running, the score follows the player every frame
+    // (so the stored score, the high-score effect and the game over do not depend on a
+    // screen reading it).
     void Update() override;
     void OnDestroy() override;
 
@@ -132,7 +142,8 @@ public:
     void OnGameOver() override;
 
     void TutorialOver();
-    // Called through the level end's completion: the level was finished.
+    // Called through the level end's completion: the level was finished. The run's score
+    // becomes the level's end, and breaks the high score when it passes it.
     void OnVictory();
     void OnSaveMeActivated();
     // Listens (once) to the menu manager's OnAfterPopupHidden with OnSaveMeDismissed, for the
