@@ -142,8 +142,9 @@ MenuArt::SpritePtr MenuArt::Backdrop() {
                            {sun.x, sun.y - 108}, P::SunCore, P::Sun));
     // Far dunes with the stepped temple on them.
     shape.Add(Dune(W, 196, 18, 150, 0.4f, 7, P::DuneFar, Darker(P::DuneFar, 0.93f)));
-    const float templeX = 250, templeBase = 204;
-    const float steps[][2] = {{170, 24}, {134, 22}, {100, 20}, {68, 18}, {40, 16}};
+    // Between the menus' buttons on the left and the sun, where the dune dips.
+    const float templeX = 478, templeBase = 186;
+    const float steps[][2] = {{136, 19}, {107, 18}, {80, 16}, {54, 14}, {32, 13}};
     float y = templeBase;
     for (const auto& step : steps) {
         shape.Add(Shape::Box({templeX, y + step[1] / 2}, {step[0], step[1]}, P::Stone, 2));
@@ -151,8 +152,8 @@ MenuArt::SpritePtr MenuArt::Backdrop() {
                              P::StoneShade.WithAlpha(0.45f)));
         y += step[1];
     }
-    shape.Add(Shape::Box({templeX, y + 13}, {22, 26}, P::Stone, 3));
-    shape.Add(Shape::Box({templeX, y + 9}, {9, 16}, P::StoneShade));
+    shape.Add(Shape::Box({templeX, y + 10}, {18, 21}, P::Stone, 3));
+    shape.Add(Shape::Box({templeX, y + 7}, {7, 13}, P::StoneShade));
     // Nearer dunes.
     shape.Add(Dune(W, 128, 26, 210, 1.0f, 10, P::DuneMiddle, Darker(P::DuneMiddle, 0.9f)));
     shape.Add(Dune(W, 58, 20, 260, 2.2f, 7, P::DuneNear, Darker(P::DuneNear, 0.85f)));
