@@ -6,6 +6,7 @@
 
 #include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
+#include "app/LevelGoal.h"
 #include "app/RunSummary.h"
 #include "content/GameServices.h"
 #include "content/LoadingScene.h"
@@ -142,6 +143,11 @@ int Application::Main(const std::vector<std::string>& args, std::ostream& out, s
             Platform::GameObject* player = Platform::GameObject::Create("AutoPlayer");
             player->AddComponent<AutoPlayer>();
             runtime.DontDestroyOnLoad(player);
+        }
+        if (options.untilLevel) {
+            Platform::GameObject* goal = Platform::GameObject::Create("LevelGoal");
+            goal->AddComponent<LevelGoal>(*options.untilLevel);
+            runtime.DontDestroyOnLoad(goal);
         }
 
         if (options.headless) {

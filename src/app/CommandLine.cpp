@@ -20,6 +20,15 @@ long long WholeNumber(const std::string& option, const std::string& text) {
     return value;
 }
 
+int Level(const std::string& option, const std::string& text) {
+    int value = 0;
+    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || value < 1) {
+        throw CommandLineError(option + " needs a level number >= 1, not \"" + text + "\"");
+    }
+    return value;
+}
+
 double Seconds(const std::string& option, const std::string& text) {
     double value = 0;
     auto result = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -98,6 +107,7 @@ Options CommandLine::Parse(const std::vector<std::string>& args) {
         {"--events-out", [&](auto& o, auto& v) { options.eventsOut = Path(o, v); }},
         {"--seed", [&](auto& o, auto& v) { options.seed = Seed(o, v); }},
         {"--now", [&](auto& o, auto& v) { options.now = UnixSeconds(o, v); }},
+        {"--until-level", [&](auto& o, auto& v) { options.untilLevel = Level(o, v); }},
         {"--window",
          [&](auto& o, auto& v) {
              std::tie(options.windowWidth, options.windowHeight) = WindowSize(o, v);
@@ -154,6 +164,7 @@ std::string CommandLine::Usage() {
            "  --now UNIX_SECONDS    the wall clock starts at that moment (local time from TZ)\n"
            "  --autoplay            a built-in player that jumps, climbs and shoots through\n"
            "                        pointer presses and starts the next run after a game over\n"
+           "  --until-level N       quit once the player has reached level N\n"
            "  --input FILE          scripted input, one event a line:\n"
            "                          \"T down X Y\", \"T up X Y\", \"T key escape\"\n"
            "                        (T seconds since start; X, Y in 0..1, origin bottom left)\n"

@@ -34,6 +34,7 @@ TEST(CommandLine, ReadsEveryOptionInBothForms) {
     EXPECT_FALSE(s.headless);
     EXPECT_FALSE(s.autoplay);
     EXPECT_TRUE(CommandLine::Parse({"--autoplay"}).autoplay);
+    EXPECT_EQ(CommandLine::Parse({"--until-level", "2"}).untilLevel, 2);
     EXPECT_TRUE(CommandLine::Parse({"-h"}).help);
     EXPECT_TRUE(CommandLine::Parse({"--version"}).version);
 }
@@ -54,6 +55,7 @@ TEST(CommandLine, BadArgumentsAreNamed) {
         {{"--seed", "-3"}, "--seed needs a whole number from 0 to 2^64-1, not \"-3\""},
         {{"--now", "1e12"}, "--now needs Unix seconds (years 1 to 9999), not \"1e12\""},
         {{"--now", "today"}, "--now needs Unix seconds (years 1 to 9999), not \"today\""},
+        {{"--until-level", "0"}, "--until-level needs a level number >= 1, not \"0\""},
         {{"--data-dir="}, "--data-dir needs a path"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--frames", "1", "--seconds", "1"}, "--frames and --seconds cannot both be given"},
@@ -79,8 +81,8 @@ TEST(CommandLine, UsageListsTheOptions) {
     std::string usage = CommandLine::Usage();
     for (const char* option :
          {"--headless", "--frames", "--seconds", "--data-dir", "--settings", "--seed", "--now",
-          "--input", "--autoplay", "--assets", "--window", "--fullscreen", "--screenshot",
-          "--events-out", "--help", "--version"}) {
+          "--input", "--autoplay", "--until-level", "--assets", "--window", "--fullscreen",
+          "--screenshot", "--events-out", "--help", "--version"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }
