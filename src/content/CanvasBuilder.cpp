@@ -1,6 +1,7 @@
 #include "content/CanvasBuilder.h"
 
 #include "content/MainSceneParts.h"
+#include "content/menus/MenuTemplates.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/scene/GameObject.h"
@@ -9,7 +10,6 @@
 namespace Content {
 
 void CanvasBuilder::Build(MainSceneParts& parts) {
-    using Zelkor::UI::Menu;
     Platform::GameObject* canvasObject = Platform::GameObject::Create(kName);
     Platform::RectTransform::Of(*canvasObject);
     auto& canvas = canvasObject->AddComponent<Platform::Canvas>();
@@ -17,10 +17,9 @@ void CanvasBuilder::Build(MainSceneParts& parts) {
     menus.canvas = &canvas;
     menus.gameStage = parts.stage;
     menus.currentMenu = parts.values.run.startMenu;
-    // The world stays in view behind the menus of a run and those around it.
-    menus.showGameMenus = {Menu::StartScreenMenu, Menu::MainMenu,     Menu::GameGuiMenu,
-                           Menu::PauseMenu,       Menu::GameOverMenu, Menu::LevelsMenu};
-    menus.rootMenus = {Menu::MainMenu};
+    // The menus' own lists: where the history starts afresh, and over which menus the
+    // world stays in view.
+    Menus::MenuTemplates::Configure(menus);
     parts.canvas = canvasObject;
 }
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/AssetText.h"
+#include "gameplay/world/ParticleEffector.h"
 #include "platform/render/RenderJson.h"
 #include "platform/render/Shape.h"
 #include "platform/render/SpriteAtlas.h"
@@ -139,6 +140,7 @@ void EffectsLibrary::BuildEffect(Platform::GameObject& object, const Effect& eff
     particles.shapeRadius = effect.radius;
     particles.material = std::move(material);
     particles.stopAction = Platform::ParticleSystem::StopAction::Disable;
+    object.AddComponent<Product::Gameplay::ParticleEffector>();
 }
 
 void EffectsLibrary::Register(Platform::Runtime& runtime) const {

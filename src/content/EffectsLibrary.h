@@ -22,10 +22,11 @@ namespace Content {
 // templates, one per pool of the run controller's breakdownEffectPools and
 // explosionEffectPools, in pool-index order. Read from effects/effects.json.
 //
-// A template is a one-shot burst on a circle or cone that plays when its object is
-// activated and switches the object off once its last particle is gone, which returns it
-// to its pool. The effect configs of obstacles and explosions set the rest when they
-// borrow one (lifetime, speed, count, gravity, colour, material, sorting).
+// A template is a one-shot burst on a circle or cone (a ParticleSystem with the
+// ParticleEffector that pools it) that plays when its object is activated and switches the
+// object off once its last particle is gone, which returns it to its pool. The effect configs of
+// obstacles and explosions set the rest when they borrow one (lifetime, speed, count, gravity,
+// colour, material, sorting).
 class EffectsLibrary {
 public:
     static constexpr const char* ASSET = "effects/effects.json";
@@ -67,7 +68,8 @@ public:
     // copy what they need, so the library may go.
     void Register(Platform::Runtime& runtime) const;
 
-    // Sets up the burst of `effect` drawn with `material` on `object` (its particle system).
+    // Sets up the burst of `effect` drawn with `material` on `object` (its particle system
+    // and effector).
     static void BuildEffect(Platform::GameObject& object, const Effect& effect,
                             std::shared_ptr<const Platform::Sprite> material);
 };

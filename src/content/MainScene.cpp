@@ -10,10 +10,12 @@
 #include "content/MainSceneParts.h"
 #include "content/ManagersBuilder.h"
 #include "content/PhysicsLayers.h"
+#include "content/PlayerBuilder.h"
 #include "content/PooledTemplates.h"
 #include "content/PursuitBuilder.h"
 #include "content/RunBuilder.h"
 #include "content/SoundClips.h"
+#include "content/menus/MenuTemplates.h"
 #include "gameplay/world/LevelsConfig.h"
 #include "platform/core/Exceptions.h"
 #include "platform/scene/GameObject.h"
@@ -31,6 +33,8 @@ void ReadContent(MainSceneParts& parts) {
 
     Platform::Runtime& runtime = Platform::Runtime::Current();
     parts.effects.Register(runtime);
+    // The menus, unless the application registered them already.
+    if (runtime.FindTemplate("Menus/MainMenu") == nullptr) Menus::MenuTemplates::Register(runtime);
     PooledTemplates::Register(runtime, parts.values.pooled,
                               parts.skeletons.Get(SkeletonLibrary::kCreature),
                               parts.skeletons.Get(SkeletonLibrary::kSunstone));
@@ -70,6 +74,7 @@ void MainScene::Register(Platform::Runtime& runtime) {
         scene.AddLoadStep([parts] {
             ActorsBuilder::Build(*parts);
             PursuitBuilder::Build(*parts);
+            PlayerBuilder::Build(*parts);
         });
         scene.AddLoadStep([parts] {
             RunBuilder::Build(*parts);

@@ -14,7 +14,9 @@ class Transform;
 
 namespace Product {
 class GameImpl;
+class GameShop;
 class LevelsConfig;
+class WeaponsConfig;
 }  // namespace Product
 
 namespace Zelkor::Gameplay {
@@ -34,6 +36,9 @@ struct MainSceneParts {
     Platform::GameObject* managers = nullptr;
     // The level table, read while the scene is built.
     Product::LevelsConfig* levels = nullptr;
+    // The shop's catalogue and the weapon table, read while the scene is built.
+    Product::GameShop* shop = nullptr;
+    Product::WeaponsConfig* weapons = nullptr;
     Platform::GameObject* camera = nullptr;
     Zelkor::Gameplay::SmoothCameraFollow* cameraFollow = nullptr;
     // The world shown behind the menus (the menu manager's game stage).

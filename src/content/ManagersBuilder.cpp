@@ -6,9 +6,11 @@
 #include "content/SoundClips.h"
 #include "economy/GameShop.h"
 #include "gameplay/GameEngine.h"
+#include "gameplay/world/BulletsConfig.h"
 #include "gameplay/world/DifficultyConfig.h"
 #include "gameplay/world/LevelsConfig.h"
 #include "gameplay/world/ObstaclesConfig.h"
+#include "gameplay/world/WeaponsConfig.h"
 #include "platform/scene/GameObject.h"
 #include "social/FakeChallengersManager.h"
 
@@ -34,11 +36,20 @@ void ManagersBuilder::Build(MainSceneParts& parts) {
     obstacles.obstaclesAsset.clear();
     obstacles.constructsAsset.clear();
 
+    auto& weapons = managers->AddComponent<Product::WeaponsConfig>();
+    weapons.LoadWeaponsAsset(weapons.weaponsAsset);
+    weapons.weaponsAsset.clear();
+    parts.weapons = &weapons;
+    auto& bullets = managers->AddComponent<Product::BulletsConfig>();
+    bullets.LoadBulletsAsset(bullets.bulletsAsset);
+    bullets.bulletsAsset.clear();
+
     auto& shop = managers->AddComponent<Product::GameShop>();
     shop.LoadCatalogueAssets();
     shop.weaponsAsset.clear();
     shop.suitsAsset.clear();
     shop.shopAsset.clear();
+    parts.shop = &shop;
 
     managers->AddComponent<Product::FakeChallengersManager>();
     Product::Audio::GameAudio::CreateAudioManager(managers);

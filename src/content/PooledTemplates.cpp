@@ -4,7 +4,9 @@
 
 #include "content/DrawLayers.h"
 #include "content/PhysicsLayers.h"
+#include "gameplay/world/Bullet.h"
 #include "gameplay/world/Creature.h"
+#include "gameplay/world/Explosion.h"
 #include "gameplay/world/Obstacle.h"
 #include "gameplay/world/OverlapCircleChecker.h"
 #include "gameplay/world/SkeletonMultiAnimationPlayer.h"
@@ -13,6 +15,7 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/RigidbodyConstraints2D.h"
 #include "platform/render/SkeletonAnimation.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
@@ -103,6 +106,26 @@ void PooledTemplates::BuildSunstone(GameObject& root, const SceneValues::Pooled&
     sunstone.COLLECTED_IMPULSE = values.COLLECTED_IMPULSE;
 }
 
+void PooledTemplates::BuildBullet(GameObject& root) {
+    root.SetLayer(L::Bullet);
+    root.AddComponent<Rigidbody2D>();
+    root.AddComponent<CircleCollider2D>().SetSharedMaterial({"bullet", 0.3f, 0.55f});
+    root.AddComponent<SpriteRenderer>().SetSortingLayerName(DrawLayers::Bullets);
+    root.AddComponent<Product::Gameplay::Bullet>();
+}
+
+void PooledTemplates::BuildExplosion(GameObject& root) {
+    root.SetLayer(L::Explosion);
+    auto& body = root.AddComponent<Rigidbody2D>();
+    body.SetGravityScale(0);
+    body.SetMass(1000);
+    body.SetConstraints(RigidbodyConstraints2D::FreezeAll);
+    // The damage trigger first, then the push circle.
+    root.AddComponent<CircleCollider2D>();
+    root.AddComponent<CircleCollider2D>();
+    root.AddComponent<Product::Gameplay::Explosion>();
+}
+
 void PooledTemplates::Register(Runtime& runtime, const SceneValues::Pooled& values,
                                std::shared_ptr<const SkeletonData> creature,
                                std::shared_ptr<const SkeletonData> sunstone) {
@@ -111,6 +134,8 @@ void PooledTemplates::Register(Runtime& runtime, const SceneValues::Pooled& valu
         kCreature, [values, creature](GameObject& root) { BuildCreature(root, values, creature); });
     runtime.RegisterTemplate(
         kSunstone, [values, sunstone](GameObject& root) { BuildSunstone(root, values, sunstone); });
+    runtime.RegisterTemplate(kBullet, [](GameObject& root) { BuildBullet(root); });
+    runtime.RegisterTemplate(kExplosion, [](GameObject& root) { BuildExplosion(root); });
 }
 
 }  // namespace Content

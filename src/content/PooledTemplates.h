@@ -23,11 +23,17 @@ namespace Content {
 //   alive, on DeadCreatures while dying.
 // - Sunstone: the sunstone skeleton, a body and a box collider, tagged "SunStone" for the
 //   player; alive on Collectable, destroyed on Destroyed.
+// - Bullet: a dynamic body, its hit circle (bouncy, for the bullets that bounce before
+//   they burst) and its picture, on the Bullet layer.
+// - Explosion: a dynamic body that cannot move (so its circles meet fixed obstacles too)
+//   with the damage circle and then the push circle, on the Explosion layer.
 class PooledTemplates {
 public:
     static constexpr const char* kObstacle = "Pool/Obstacle";
     static constexpr const char* kCreature = "Pool/Creature";
     static constexpr const char* kSunstone = "Pool/Sunstone";
+    static constexpr const char* kBullet = "Pool/Bullet";
+    static constexpr const char* kExplosion = "Pool/Explosion";
 
     // What the checkers of a creature meet: the ground and obstacles for its feet; other
     // obstacles (and creatures) in front and on its head.
@@ -40,7 +46,10 @@ public:
     static void BuildSunstone(Platform::GameObject& root, const SceneValues::Pooled& values,
                               std::shared_ptr<const Platform::SkeletonData> skeleton);
 
-    // Registers the three templates in `runtime`.
+    static void BuildBullet(Platform::GameObject& root);
+    static void BuildExplosion(Platform::GameObject& root);
+
+    // Registers the five templates in `runtime`.
     static void Register(Platform::Runtime& runtime, const SceneValues::Pooled& values,
                          std::shared_ptr<const Platform::SkeletonData> creature,
                          std::shared_ptr<const Platform::SkeletonData> sunstone);

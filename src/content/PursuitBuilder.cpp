@@ -10,6 +10,7 @@
 #include "gameplay/world/GameOverSky.h"
 #include "gameplay/world/SkeletonMultiAnimationPlayer.h"
 #include "gameplay/world/Spawner.h"
+#include "gameplay/world/SunCollider.h"
 #include "gameplay/world/TriggerClearCheck.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -27,14 +28,12 @@ using L = PhysicsLayers;
 
 // The spacing trigger rests this far behind the spawner's start, out of every area.
 constexpr float kSpacingTriggerRestX = -60;
-// Where every run puts the sun.
-constexpr float kSunStartX = -10;
 
 void BuildSun(MainSceneParts& parts) {
     const SceneValues::Sun& values = parts.values.sun;
     GameObject* sun = GameObject::Create(PursuitBuilder::kSunName, parts.stage);
     sun->SetLayer(L::Sun);
-    sun->transform().SetPosition({kSunStartX, values.y, 0});
+    sun->transform().SetPosition({Product::Gameplay::SunCollider::RESET_X, values.y, 0});
     auto& body = sun->AddComponent<Rigidbody2D>();
     body.SetGravityScale(0);
     body.SetFreezeRotation(true);
@@ -47,6 +46,7 @@ void BuildSun(MainSceneParts& parts) {
     skeleton.SetSkeletonData(parts.skeletons.Get(SkeletonLibrary::kSun));
     skeleton.SetSortingLayerName(DrawLayers::Sun);
     figure->AddComponent<Zelkor::SkeletonMultiAnimationPlayer>();
+    sun->AddComponent<Product::Gameplay::SunCollider>().velocity = values.velocity;
     // Released by the run controller a while after each run starts.
     sun->SetActive(false);
     parts.sun = sun;

@@ -14,8 +14,10 @@
 #include "gameplay/world/DyingFriendsList.h"
 #include "gameplay/world/GameOverSky.h"
 #include "gameplay/world/LevelEnd.h"
+#include "gameplay/world/Player.h"
 #include "gameplay/world/Spawner.h"
 #include "gameplay/world/StartCinematic.h"
+#include "gameplay/world/SunCollider.h"
 #include "platform/core/Exceptions.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Template.h"
@@ -146,6 +148,11 @@ void RunBuilder::Build(MainSceneParts& parts) {
         game.dyingFriends = parts.dyingFriends->GetComponent<Product::Gameplay::DyingFriendsList>();
     }
 
+    if (parts.sun != nullptr) game.sun = parts.sun->GetComponent<Product::Gameplay::SunCollider>();
+    if (parts.player != nullptr) {
+        game.player = parts.player->GetComponent<Product::Gameplay::Player>();
+        if (game.levelEnd != nullptr) game.levelEnd->playerObject = parts.player;
+    }
     if (parts.spawner != nullptr) {
         game.spawner = parts.spawner->GetComponent<Product::Gameplay::Spawner>();
     }
@@ -157,6 +164,8 @@ void RunBuilder::Build(MainSceneParts& parts) {
     game.obstaclesPool = &Pool("Obstacles", run, PooledTemplates::kObstacle, pools.obstacles);
     game.creaturesPool = &Pool("Creatures", run, PooledTemplates::kCreature, pools.creatures);
     game.sunstonesPool = &Pool("Sunstones", run, PooledTemplates::kSunstone, pools.sunstones);
+    game.bulletsPool = &Pool("Bullets", run, PooledTemplates::kBullet, pools.bullets);
+    game.explosionPool = &Pool("Explosions", run, PooledTemplates::kExplosion, pools.explosions);
     game.breakdownEffectPools = &EffectPools(kBreakdownEffectsName, run, parts.effects.breakdown,
                                              &EffectsLibrary::BreakdownPath);
     game.explosionEffectPools = &EffectPools(kExplosionEffectsName, run, parts.effects.explosion,

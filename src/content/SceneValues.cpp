@@ -267,8 +267,8 @@ SceneValues::Player SceneValues::ReadPlayer(std::string_view text, const std::st
         }
         {
             JsonObjectReader c = r.Object("pushCheck");
-            p.pushCheckFrom = c.Vector2("from");
-            p.pushCheckTo = c.Vector2("to");
+            p.pushCheckPosition = c.Vector2("position");
+            p.pushCheckRadius = c.Positive("radius");
             c.Finish();
         }
         p.bulletsSpawn = r.Vector2("bulletsSpawn");

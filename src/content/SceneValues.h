@@ -135,9 +135,11 @@ public:
         float MAX_RUNNING_SPEED = 0;
         PlayerBody body;
         PlayerWheel wheel;
+        // The checkers' probes (on the figure) and their radii (world units).
         Platform::Vector2 groundCheckPosition;
         float groundCheckRadius = 0.1f;
-        Platform::Vector2 pushCheckFrom, pushCheckTo;
+        Platform::Vector2 pushCheckPosition;
+        float pushCheckRadius = 0.1f;
         Platform::Vector2 bulletsSpawn;
     };
 

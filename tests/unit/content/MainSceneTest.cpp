@@ -15,61 +15,38 @@
 #include "economy/GameShop.h"
 #include "gameplay/GameEngine.h"
 #include "gameplay/GameImpl.h"
+#include "gameplay/world/Bullet.h"
 #include "gameplay/world/Creature.h"
 #include "gameplay/world/DifficultyConfig.h"
 #include "gameplay/world/DyingFriendsList.h"
 #include "gameplay/world/EndlessWorldScroller.h"
+#include "gameplay/world/Explosion.h"
 #include "gameplay/world/GameOverSky.h"
 #include "gameplay/world/LevelEnd.h"
 #include "gameplay/world/LevelsConfig.h"
 #include "gameplay/world/Obstacle.h"
 #include "gameplay/world/ObstaclesConfig.h"
 #include "gameplay/world/Parallaxer.h"
+#include "gameplay/world/ParticleEffector.h"
+#include "gameplay/world/Player.h"
 #include "gameplay/world/SmoothCameraFollow.h"
 #include "gameplay/world/Spawner.h"
 #include "gameplay/world/StartCinematic.h"
+#include "gameplay/world/SunCollider.h"
 #include "gameplay/world/Sunstone.h"
 #include "platform/core/Random.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Template.h"
 #include "ui/UIManager.h"
+#include "utils/ScreenConfig.h"
 
 namespace ContentScenes {
 
 using Product::GameImpl;
 using Zelkor::Collections::GameObjectPool;
 
-class MainSceneTest : public SceneWorld {
-protected:
-    MainSceneTest() {
-        Platform::Random::Seed(7);
-        runtime.LoadScene(Content::MainScene::kName);
-        game = GameImpl::instance;
-    }
-
-    // The camera moves right at `speed` for `seconds`, as if it followed a runner.
-    void Travel(float speed, double seconds) {
-        Platform::Transform& camera = game->mainCamera->transform();
-        const int frames = static_cast<int>(seconds / kFrame + 0.5);
-        for (int i = 0; i < frames; ++i) {
-            Platform::Vector3 at = camera.position();
-            at.x += speed * static_cast<float>(kFrame);
-            camera.SetPosition(at);
-            Frames(1);
-        }
-    }
-
-    static int ActiveCount(const GameObjectPool& pool) {
-        int active = 0;
-        for (const Platform::GameObject* object : pool.pool) {
-            if (object->activeInHierarchy()) ++active;
-        }
-        return active;
-    }
-
-    GameImpl* game = nullptr;
-};
+using MainSceneTest = MainSceneWorld;
 
 // Everything the run controller reaches is set, and each pool's template makes what its
 // borrowers ask of it.
@@ -82,6 +59,10 @@ TEST_F(MainSceneTest, HoldsEverythingTheRunControllerNeeds) {
     EXPECT_NE(game->levelEnd, nullptr);
     EXPECT_NE(game->dyingFriends, nullptr);
     EXPECT_NE(game->highscoreEffect, nullptr);
+    EXPECT_NE(game->player, nullptr);
+    EXPECT_NE(game->sun, nullptr);
+    ASSERT_NE(game->levelEnd, nullptr);
+    EXPECT_EQ(game->levelEnd->playerObject, &game->player->gameObject());
     ASSERT_NE(game->scrollersGroup, nullptr);
     // Ground, far tiles, middle tiles, horizon decorations; the three parallax layers.
     EXPECT_EQ(game->scrollers.size(), 4u);
@@ -113,6 +94,12 @@ TEST_F(MainSceneTest, HoldsEverythingTheRunControllerNeeds) {
          [](auto& o) { return o.template GetComponent<Product::Gameplay::Creature>() != nullptr; }},
         {game->sunstonesPool,
          [](auto& o) { return o.template GetComponent<Product::Gameplay::Sunstone>() != nullptr; }},
+        {game->bulletsPool,
+         [](auto& o) { return o.template GetComponent<Product::Gameplay::Bullet>() != nullptr; }},
+        {game->explosionPool,
+         [](auto& o) {
+             return o.template GetComponent<Product::Gameplay::Explosion>() != nullptr;
+         }},
     };
     for (const PoolUse& use : pools) {
         ASSERT_NE(use.pool, nullptr);
@@ -127,6 +114,7 @@ TEST_F(MainSceneTest, HoldsEverythingTheRunControllerNeeds) {
             ASSERT_NE(pool->pooledObjectPrefab, nullptr);
             Platform::GameObject* copy = pool->pooledObjectPrefab->Instantiate(nullptr, false);
             EXPECT_NE(copy->GetComponent<Platform::ParticleSystem>(), nullptr);
+            EXPECT_NE(copy->GetComponent<Product::Gameplay::ParticleEffector>(), nullptr);
         }
     }
 
@@ -147,8 +135,7 @@ TEST_F(MainSceneTest, HoldsEverythingTheRunControllerNeeds) {
 TEST_F(MainSceneTest, PoolsFillWhenTheFirstRunStarts) {
     ASSERT_NE(game, nullptr);
     EXPECT_TRUE(game->obstaclesPool->pool.empty());
-    game->StartNewGame();
-    Frames(1);
+    StartRun();
     const Content::SceneValues::Pools pools = Content::SceneValues::LoadAssets().run.pools;
     EXPECT_GE(game->obstaclesPool->pool.size(), static_cast<std::size_t>(pools.obstacles));
     EXPECT_GE(game->creaturesPool->pool.size(), static_cast<std::size_t>(pools.creatures));
@@ -165,7 +152,8 @@ TEST_F(MainSceneTest, PoolsFillWhenTheFirstRunStarts) {
 // ground, and those left behind go back to their pools.
 TEST_F(MainSceneTest, ARunLaysOutConstructsWithTheirGapsOnTheGround) {
     ASSERT_NE(game, nullptr);
-    game->StartNewGame();
+    StartRun();
+    game->mainCamera->SetTarget(nullptr);
     // As the run controller does outside the tutorial.
     game->spawner->gameObject().SetActive(true);
     auto* spacing = game->spawner->GetComponent<Content::SpawnSpacing>();
@@ -214,9 +202,9 @@ TEST_F(MainSceneTest, ARunLaysOutConstructsWithTheirGapsOnTheGround) {
 
 // The backdrop follows the current level's graphics variant.
 TEST_F(MainSceneTest, TheBackdropShowsTheCurrentLevelsVariant) {
+    StartRun();
     auto* variants = runtime.FindObjectOfType<Content::BackdropVariants>();
     ASSERT_NE(variants, nullptr);
-    Frames(1);
     EXPECT_EQ(variants->shown(), "sandstone");
     ASSERT_FALSE(variants->ground.empty());
     const auto sandstoneGround = variants->ground[0]->sprite();
@@ -234,7 +222,7 @@ TEST_F(MainSceneTest, TheBackdropShowsTheCurrentLevelsVariant) {
 // At game over the sky takes the camera up over the place where the run ended.
 TEST_F(MainSceneTest, TheGameOverSkyLiftsTheCameraOverTheRun) {
     ASSERT_NE(game, nullptr);
-    game->StartNewGame();
+    StartRun();
     Travel(6, 2);
     const float x = game->mainCamera->transform().position().x;
     game->OnGameOver();

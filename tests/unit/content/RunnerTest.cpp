@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <any>
+
+#include "ContentSceneSupport.h"
+#include "content/PlayerBuilder.h"
+#include "economy/GameShop.h"
+#include "gameplay/world/Obstacle.h"
+#include "gameplay/world/ObstacleType.h"
+#include "gameplay/world/Player.h"
+#include "gameplay/world/PlayerDying.h"
+#include "gameplay/world/PlayerRunning.h"
+#include "gameplay/world/PlayerSneaking.h"
+#include "gameplay/world/SunCollider.h"
+#include "platform/input/Input.h"
+#include "platform/render/SkeletonAnimation.h"
+#include "platform/scene/GameObject.h"
+#include "utils/ScreenConfig.h"
+
+namespace ContentScenes {
+
+using Product::Gameplay::ObstacleType;
+using Product::Gameplay::Player;
+
+// The main scene's runner with the scene's tuning, on its ground and against its
+// obstacles. The runs start through the in-run menu; the runner's opening move and the
+// sun's release are made by hand where the run controller does not make them yet.
+class RunnerTest : public MainSceneWorld {
+protected:
+    Player& Runner() { return *game->player; }
+    float X() { return Runner().transform().position().x; }
+    float Y() { return Runner().transform().position().y; }
+
+    // Starts a run with the runner running.
+    void Run() {
+        StartRun();
+        if (Runner().state == &Player::Sneaking::state()) Runner().Play();
+        Seconds(1.5);
+        ASSERT_EQ(Runner().state, &Player::Running::state());
+    }
+
+    // An obstacle of `type` from the run's pool, standing on the ground at `x`.
+    Platform::GameObject* Place(ObstacleType type, float x, float y) {
+        auto* obstacle = game->obstaclesPool->Borrow<Product::Gameplay::Obstacle>(
+            {std::any(Platform::Vector2{x, y}), std::any(1.0f), std::any(type)});
+        return obstacle != nullptr ? &obstacle->gameObject() : nullptr;
+    }
+
+    // A touch on the left half of the screen held for `seconds`.
+    void HoldLeft(double seconds) {
+        const Platform::Vector2 center = Zelkor::ScreenConfig::SCREEN_CENTER();
+        const Platform::Vector2 at{center.x * 0.5f, center.y};
+        runtime.input().Queue(Platform::PointerEvent{0, Platform::PointerPhase::Down, at});
+        Seconds(seconds);
+        runtime.input().Queue(Platform::PointerEvent{0, Platform::PointerPhase::Up, at});
+        Frames(1);
+    }
+
+    // Runs until the runner is within `distance` of `x`, at most `seconds`.
+    void RunUntilNear(float x, float distance, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame) && X() < x - distance; ++i) {
+            Frames(1);
+        }
+    }
+};
+
+// The wheel's motor carries the runner right at its top speed, on the ground, with the
+// camera ahead of it.
+TEST_F(RunnerTest, TheMotorCarriesTheRunnerRightAlongTheGround) {
+    Run();
+    const float start = X();
+    Seconds(3);
+    const float speed = (X() - start) / 3;
+    EXPECT_GT(speed, Runner().MAX_RUNNING_SPEED * 0.8f);
+    EXPECT_LE(speed, Runner().MAX_RUNNING_SPEED * 1.05f);
+    EXPECT_NEAR(Y(), 0, 0.15f);
+    EXPECT_TRUE(Runner().isGrounded());
+    Platform::GameObject* wheel = Platform::GameObject::Find(Content::PlayerBuilder::kWheelName);
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_NEAR(wheel->transform().position().x, X(), 0.1f);
+    EXPECT_GT(game->mainCamera->transform().position().x, X());
+}
+
+// A fixed box (1 high) in the way stops a runner that does nothing, who climbs it at a
+// touch; a jump clears a box (0.8 high) before the runner reaches it.
+TEST_F(RunnerTest, AFixedBoxStopsTheRunnerWhoClimbsItAndJumpsTheNext) {
+    Run();
+    const float wallX = X() + 6;
+    Place(ObstacleType::FixedBox, wallX, 0.5f);
+    Seconds(3);
+    EXPECT_LT(X(), wallX) << "the fixed box holds the runner back";
+    EXPECT_TRUE(Runner().isPushing());
+
+    HoldLeft(0.4);
+    Seconds(1);
+    EXPECT_GT(X(), wallX + 0.5f) << "the climb took the runner over the fixed box";
+
+    const float boxX = X() + 8;
+    Place(ObstacleType::Box, boxX, 0.4f);
+    RunUntilNear(boxX, 1.6f, 3);
+    HoldLeft(0.3);
+    Seconds(1.2);
+    EXPECT_GT(X(), boxX + 0.5f) << "the jump cleared the box";
+    EXPECT_TRUE(Runner().isGrounded());
+}
+
+// A runner that never starts running is caught by the sun: it dies.
+TEST_F(RunnerTest, TheSunCatchesARunnerThatStaysPut) {
+    StartRun();
+    Runner().ResetPlayer();
+    game->sun->Reset();
+    game->sun->Activate();
+    const float distance = X() - game->sun->transform().position().x;
+    const float speed = game->sun->velocity.x;
+    Seconds(distance / speed + 0.5);
+    EXPECT_TRUE(Runner().destroyed);
+    EXPECT_EQ(Runner().state, &Player::Dying::state());
+}
+
+}  // namespace ContentScenes
+
+namespace ContentScenes {
+
+using RunnerOutfitTest = SceneWorld;
+
+// Before its first run the runner already wears the player's suit and holds its weapon,
+// the other guns hidden.
+TEST_F(RunnerOutfitTest, AtLaunchTheRunnerWearsTheCurrentSuitAndHoldsTheCurrentWeapon) {
+    state->CurrentSuit = Product::GameShop::ProductId("suitninja");
+    state->CurrentWeapon = Product::GameShop::ProductId("suncannon");
+    runtime.LoadScene(Content::MainScene::kName);
+    Player* runner = Product::GameImpl::instance->player;
+    ASSERT_NE(runner, nullptr);
+    EXPECT_EQ(runner->weaponConfig.name, "cannon");
+    EXPECT_FALSE(runner->weaponConfig.bullet.empty());
+    auto* skeleton = runner->GetComponent<Platform::SkeletonAnimation>();
+    ASSERT_NE(skeleton, nullptr);
+    EXPECT_EQ(skeleton->skeleton()->skinName(), "Ninja");
+    for (const Platform::Skeleton::Slot& slot : skeleton->skeleton()->slots()) {
+        if (slot.name().rfind("weapon_", 0) != 0) continue;
+        EXPECT_EQ(slot.color.a, slot.name() == "weapon_cannon" ? 1.0f : 0.0f) << slot.name();
+    }
+}
+
+}  // namespace ContentScenes
