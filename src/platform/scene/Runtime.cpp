@@ -1,5 +1,7 @@
 #include "platform/scene/Runtime.h"
 
+#include <chrono>
+
 #include <algorithm>
 #include <cassert>
 
@@ -84,12 +86,15 @@ void Runtime::Frame(double realDelta) {
     onFrameStart_.Raise();
 
     int steps = clock_.BeginFrame(realDelta);
+    const auto stepsStart = std::chrono::steady_clock::now();
     for (int i = 0; i < steps; ++i) {
         clock_.BeginFixedStep();
         RunStep("FixedUpdate", &Component::FixedUpdate);
         onPhysicsStep_.Raise();
         clock_.EndFixedStep();
     }
+    lastFixedStepsSeconds_ =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - stepsStart).count();
     RunStep("Update", &Component::Update);
     routines_.Update(clock_);
     onRender_.Raise();

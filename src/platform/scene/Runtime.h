@@ -63,6 +63,9 @@ public:
     // Hooks of the frame's steps (see the class comment).
     Event<>& onFrameStart() { return onFrameStart_; }
     Event<>& onPhysicsStep() { return onPhysicsStep_; }
+    // Real seconds the last frame spent in its fixed steps (every FixedUpdate, the physics
+    // step and its callbacks), for benchmarks.
+    double lastFixedStepsSeconds() const { return lastFixedStepsSeconds_; }
     Event<>& onRender() { return onRender_; }
 
     // Scenes. A scene is built by its content function; the objects of the persistent
@@ -136,6 +139,7 @@ private:
     Input input_;
     Event<> onFrameStart_;
     Event<> onPhysicsStep_;
+    double lastFixedStepsSeconds_ = 0;
     Event<> onRender_;
 
     std::unique_ptr<Scene> active_;
