@@ -153,8 +153,9 @@ TEST_F(MainSceneTest, PoolsFillWhenTheFirstRunStarts) {
 TEST_F(MainSceneTest, ARunLaysOutConstructsWithTheirGapsOnTheGround) {
     ASSERT_NE(game, nullptr);
     StartRun();
+    // The camera runs on without the runner, whom the sun leaves alone.
     game->mainCamera->SetTarget(nullptr);
-    // As the run controller does outside the tutorial.
+    game->sun->velocity = {0, 0};
     game->spawner->gameObject().SetActive(true);
     auto* spacing = game->spawner->GetComponent<Content::SpawnSpacing>();
     ASSERT_NE(spacing, nullptr);
@@ -188,16 +189,21 @@ TEST_F(MainSceneTest, ARunLaysOutConstructsWithTheirGapsOnTheGround) {
     }
     EXPECT_TRUE(breather) << spawns.size() << " constructs and no wave ended";
     // The last layouts have landed on the ground (none fell through) and the early ones
-    // behind the camera went back to their pool.
+    // behind the camera went back to their pools.
     int active = 0;
-    for (const Platform::GameObject* object : game->obstaclesPool->pool) {
-        if (!object->activeInHierarchy()) continue;
-        ++active;
-        EXPECT_GT(object->transform().position().y, -0.5f) << object->name();
-        EXPECT_GT(object->transform().position().x, camera.position().x - 25) << object->name();
+    std::size_t copies = 0;
+    for (const GameObjectPool* pool :
+         {game->obstaclesPool, game->creaturesPool, game->sunstonesPool}) {
+        copies += pool->pool.size();
+        for (const Platform::GameObject* object : pool->pool) {
+            if (!object->activeInHierarchy()) continue;
+            ++active;
+            EXPECT_GT(object->transform().position().y, -0.5f) << object->name();
+            EXPECT_GT(object->transform().position().x, camera.position().x - 25) << object->name();
+        }
     }
     EXPECT_GT(active, 0);
-    EXPECT_LT(active, static_cast<int>(game->obstaclesPool->pool.size()));
+    EXPECT_LT(active, static_cast<int>(copies));
 }
 
 // The backdrop follows the current level's graphics variant.
