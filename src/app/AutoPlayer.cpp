@@ -12,7 +12,6 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "platform/physics/RaycastHit2D.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
@@ -27,7 +26,7 @@ namespace {
 constexpr float kShootRange = 7.0f;
 constexpr float kViewHeight = 4.0f;
 // Obstacles lower than this are run over or pushed aside.
-constexpr float kStepHeight = 0.15f;
+constexpr float kStepHeight = 0.1f;
 // Taller ones need a climb: the press is held for the longest boost.
 constexpr float kTallHeight = 0.7f;
 constexpr double kShortHold = 0.12;
@@ -90,13 +89,8 @@ AutoPlayer::Sight AutoPlayer::Look(Product::GameImpl& game) const {
     if (!any) lo = hi = position;
     sight.seesPlayer = true;
     sight.front = hi.x;
-    // The ground under the runner, or its lowest point while in the air.
-    float feet = lo.y;
-    std::array<Platform::RaycastHit2D, 4> hits{};
-    Platform::Vector2 from{position.x, position.y};
-    int count = Platform::Physics::LinecastNonAlloc(from, {position.x, position.y - 6}, hits,
-                                                    1 << kGroundLayer);
-    if (count > 0) feet = std::max(feet, hits[0].point.y);
+    // Heights are measured from the runner's lowest point (its wheel on the ground).
+    const float feet = lo.y;
     sight.player = {position.x, feet};
 
     std::array<Platform::Collider*, 32> seen{};

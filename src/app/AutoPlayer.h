@@ -25,8 +25,7 @@ public:
     static constexpr int kJumpPointer = 1;
     static constexpr int kShootPointer = 2;
     static constexpr int kMenuPointer = 3;
-    // Physics layers it looks at (the world's ground and its solid obstacles).
-    static constexpr int kGroundLayer = 8;
+    // The physics layer of the solid obstacles it looks at.
     static constexpr int kObstacleLayer = 10;
     // Real seconds on a screen before pressing its button, as a person reads it first.
     static constexpr double kMenuDelay = 1.0;

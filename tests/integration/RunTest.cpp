@@ -1,0 +1,136 @@
+// Whole runs of the real program, headless: a run started from the main menu with an
+// idle player, the built-in autoplay player finishing the first level, and a run that
+// starts in the second level.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "support/ProgramRun.h"
+#include "support/TempDir.h"
+
+using TestSupport::ProgramResult;
+using TestSupport::RunProgram;
+using TestSupport::TempDir;
+
+namespace {
+
+std::string StateTool() {
+    return (std::filesystem::path(MIRKZAL_EXE).parent_path() / "mirkzal-state").string();
+}
+
+// A player who has played before (no tutorial, no first-visit menu) at `level`.
+void WriteReturningPlayer(const std::filesystem::path& data, int level) {
+    std::filesystem::create_directories(data);
+    ProgramResult written = RunProgram(StateTool(), {"write", (data / "dat.a").string()},
+                                       nlohmann::json{{"Version", "1.1.06"},
+                                                      {"Visits", 3},
+                                                      {"Games", 5},
+                                                      {"CurrentLevel", level},
+                                                      {"LastLevel", level}}
+                                           .dump());
+    ASSERT_EQ(written.exitCode, 0) << written.err;
+}
+
+nlohmann::json Show(const std::filesystem::path& data) {
+    ProgramResult r = RunProgram(StateTool(), {"show", (data / "dat.a").string()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    return r.exitCode == 0 ? nlohmann::json::parse(r.out) : nlohmann::json{};
+}
+
+std::vector<nlohmann::json> Events(const std::filesystem::path& file, const std::string& name) {
+    std::vector<nlohmann::json> found;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        nlohmann::json event = nlohmann::json::parse(line);
+        if (event.value("event", "") == name) found.push_back(std::move(event));
+    }
+    return found;
+}
+
+nlohmann::json Summary(const ProgramResult& r) {
+    return nlohmann::json::parse(r.out.substr(0, r.out.find('\n')));
+}
+
+// A press on the main menu's play button (at rest at 221 x 324 of the 960 x 540 canvas)
+// once the menu has moved in.
+std::string PressPlay(const TempDir& dir) {
+    std::string file = (dir / "play.txt").string();
+    std::ofstream(file) << "3 down 0.2302 0.6\n3.1 up 0.2302 0.6\n";
+    return file;
+}
+
+}  // namespace
+
+TEST(Run, AnIdlePlayerIsCaughtByTheSunAndTheGameOverIsStored) {
+    TempDir dir;
+    std::filesystem::path data = dir / "data";
+    WriteReturningPlayer(data, 1);
+    std::string events = (dir / "events.jsonl").string();
+    ProgramResult r =
+        RunProgram(MIRKZAL_EXE, {"--headless", "--seconds", "90", "--data-dir", data.string(),
+                                 "--input", PressPlay(dir), "--events-out", events, "--seed", "7"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    nlohmann::json summary = Summary(r);
+    EXPECT_EQ(summary["menu"], "GameOverMenu") << r.out;
+    EXPECT_EQ(summary["games"], 6);
+
+    std::vector<nlohmann::json> over = Events(events, "GameOver");
+    ASSERT_EQ(over.size(), 1u);
+    EXPECT_EQ(over[0]["success"], false);
+    EXPECT_EQ(over[0]["level"], 1);
+    const int score = over[0]["score"].get<int>();
+    EXPECT_GT(score, 0);  // the motor carried the player some way first
+    nlohmann::json state = Show(data);
+    EXPECT_EQ(state["Games"], 6);
+    EXPECT_EQ(state["Highscore"], score);
+    EXPECT_EQ(state["Xp"], score);
+    EXPECT_EQ(state["MaxSecondsInGame"], over[0]["time"]);
+    EXPECT_GT(state["MaxSecondsInGame"].get<int>(), 2);
+    EXPECT_EQ(state["MaxCoinsInGame"], over[0]["coins"]);
+    EXPECT_EQ(state["Coins"], over[0]["coins"]);
+    EXPECT_EQ(state["CurrentLevel"], 1);
+}
+
+TEST(Run, ARunStartedInLevelTwoStartsAtTheFirstLevelsLength) {
+    TempDir dir;
+    std::filesystem::path data = dir / "data";
+    WriteReturningPlayer(data, 2);
+    std::string events = (dir / "events.jsonl").string();
+    ProgramResult r =
+        RunProgram(MIRKZAL_EXE, {"--headless", "--seconds", "90", "--data-dir", data.string(),
+                                 "--input", PressPlay(dir), "--events-out", events, "--seed", "7"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::vector<nlohmann::json> started = Events(events, "GameStarted");
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0]["level"], 2);
+    std::vector<nlohmann::json> over = Events(events, "GameOver");
+    ASSERT_EQ(over.size(), 1u);
+    // Level 1 is 500 long (assets/levels/levels.json): level 2's scores start there.
+    EXPECT_GE(over[0]["score"].get<int>(), 500);
+    EXPECT_EQ(Show(data)["Highscore"], over[0]["score"]);
+}
+
+// The autoplay player finishes level 1 within ten simulated minutes, whatever the seed.
+class AutoplayRun : public testing::TestWithParam<int> {};
+
+TEST_P(AutoplayRun, CompletesTheFirstLevel) {
+    TempDir dir;
+    std::filesystem::path data = dir / "data";
+    std::string events = (dir / "events.jsonl").string();
+    ProgramResult r =
+        RunProgram(MIRKZAL_EXE, {"--headless", "--autoplay", "--seconds", "600", "--seed",
+                                 std::to_string(GetParam()), "--data-dir", data.string(),
+                                 "--events-out", events, "--until-level", "2"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::vector<nlohmann::json> over = Events(events, "GameOver");
+    bool completed = false;
+    for (const nlohmann::json& e : over) completed = completed || e["success"] == true;
+    EXPECT_TRUE(completed) << over.size() << " runs, none completed the level; " << r.out;
+    EXPECT_EQ(Summary(r)["last_level"], 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayRun, testing::Values(1, 2, 3));
