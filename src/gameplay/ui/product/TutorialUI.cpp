@@ -80,6 +80,12 @@ Platform::Routine TutorialUI::WaitThenWaitForPlayer() {
 
 void TutorialUI::WaitForPlayer() {
     StopListening();
+    // A player who both jumped and shot during the introduction has finished the tutorial
+    // already: the hints would only stay on screen for the rest of the run.
+    if (GameImpl::instance != nullptr && GameImpl::instance->completedTutorial) {
+        gameObject().SetActive(false);
+        return;
+    }
     jumpToken_ = Gameplay::Player::OnJump.Add([this] { SetShown(jumpTutorial, false); });
     shootToken_ = Gameplay::Player::OnShoot.Add(
         [this](Platform::Vector2, const Weapon&) { SetShown(shootTutorial, false); });

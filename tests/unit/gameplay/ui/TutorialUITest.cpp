@@ -178,3 +178,16 @@ TEST_F(TutorialUITest, ATutorialLeftUnfinishedDoesNotHoldTheNextRunsAfterTheLast
     EXPECT_FALSE(OverlayShown());
     EXPECT_FALSE(run->showingTutorial);
 }
+
+TEST_F(TutorialUITest, APlayerWhoFinishesDuringTheIntroductionIsShownNoHints) {
+    Go(Menu::MainMenu);
+    manager->ToggleMenu(Menu::GameGuiMenu);
+    for (int i = 0; i < 40 && !run->showingTutorial; ++i) Seconds(0.02);
+    ASSERT_TRUE(run->showingTutorial);
+    // Both actions before the hints come up end the tutorial.
+    Jump();
+    Shoot();
+    run->TutorialOver();
+    Settle();
+    EXPECT_FALSE(OverlayShown());
+}
