@@ -180,6 +180,8 @@ int Application::Main(const std::vector<std::string>& args, std::ostream& out, s
             limits.screenshotPath = *options.screenshot;
             limits.screenshotAt = *options.screenshotAt;
         }
+        limits.screenshotDir = options.screenshotDir.value_or(
+            (Platform::Storage::DataDirectory() / "screenshots").string());
         frontEnd.Run(runtime, limits);
 #endif
         return 0;

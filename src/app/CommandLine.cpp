@@ -114,6 +114,7 @@ Options CommandLine::Parse(const std::vector<std::string>& args) {
          }},
         {"--screenshot", [&](auto& o, auto& v) { options.screenshot = Path(o, v); }},
         {"--screenshot-at", [&](auto& o, auto& v) { options.screenshotAt = Seconds(o, v); }},
+        {"--screenshot-dir", [&](auto& o, auto& v) { options.screenshotDir = Path(o, v); }},
     };
 
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -170,6 +171,8 @@ std::string CommandLine::Usage() {
            "                        (T seconds since start; X, Y in 0..1, origin bottom left)\n"
            "  --screenshot FILE --screenshot-at S\n"
            "                        save the frame at S seconds as PNG (window)\n"
+           "  --screenshot-dir DIR  where F12 saves screenshots (default: screenshots in the\n"
+           "                        data folder)\n"
            "  --window WxH          window size (default 1280x720)\n"
            "  --fullscreen          start in fullscreen (F11 switches)\n"
            "  --events-out FILE     append each analytics event, as queued, as one JSON line\n"

@@ -29,6 +29,7 @@ struct Options {
     bool fullscreen = false;
     std::optional<std::string> screenshot;
     std::optional<double> screenshotAt;
+    std::optional<std::string> screenshotDir;  // where F12 saves screenshots
 };
 
 // A bad command line; the message names the bad argument.

@@ -17,6 +17,7 @@ struct RunLimits {
     std::vector<ScriptedInput> input;  // scripted input events, by time
     std::string screenshotPath;        // window only: save the frame at screenshotAt
     double screenshotAt = 0;
+    std::string screenshotDir;  // window only: where F12 saves numbered screenshots
 };
 
 // Runs the runtime's frames until a limit is reached or the game asks to quit, feeding

@@ -28,6 +28,7 @@ TEST(CommandLine, ReadsEveryOptionInBothForms) {
     EXPECT_TRUE(w.fullscreen);
     EXPECT_EQ(w.screenshot, "s.png");
     EXPECT_EQ(w.screenshotAt, 2.0);
+    EXPECT_EQ(CommandLine::Parse({"--screenshot-dir", "shots"}).screenshotDir, "shots");
 
     Options s = CommandLine::Parse({"--seconds=2.5"});
     EXPECT_EQ(s.seconds, 2.5);
@@ -82,7 +83,7 @@ TEST(CommandLine, UsageListsTheOptions) {
     for (const char* option :
          {"--headless", "--frames", "--seconds", "--data-dir", "--settings", "--seed", "--now",
           "--input", "--autoplay", "--until-level", "--assets", "--window", "--fullscreen",
-          "--screenshot", "--events-out", "--help", "--version"}) {
+          "--screenshot", "--screenshot-dir", "--events-out", "--help", "--version"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

@@ -1,7 +1,9 @@
 #include "platform/backends/sdl/SdlFrontEnd.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -61,6 +63,9 @@ struct SdlFrontEnd::Impl {
     std::string rendererName;
     bool vsync = false;
     bool fullscreen = false;
+    // F12 asks for a picture of the next frame, saved as numbered files in this folder.
+    bool shotRequested = false;
+    int shotsSaved = 0;
 
     Letterbox letterbox;
     bool screenKnown = false;
@@ -233,6 +238,9 @@ void SdlFrontEnd::Impl::HandleKey(Runtime& runtime, const SDL_KeyboardEvent& eve
             ApplyFullscreen(!fullscreen);
             runtime.input().Queue(Key::F11);
             break;
+        case SDLK_F12:
+            shotRequested = true;
+            break;
         default:
             break;
     }
@@ -401,6 +409,10 @@ long long SdlFrontEnd::Run(Runtime& runtime, const RunLimits& limits) {
                 break;
             }
         }
+        if (impl.shotRequested) {
+            impl.shotRequested = false;
+            SaveRequestedShot(impl, limits.screenshotDir);
+        }
         SDL_RenderPresent(impl.renderer);
         impl.Pace(frameStart, frequency);
     }
@@ -414,6 +426,25 @@ long long SdlFrontEnd::Run(Runtime& runtime, const RunLimits& limits) {
                           std::to_string(limits.screenshotAt) + " s");
     }
     return frames;
+}
+
+void SdlFrontEnd::SaveRequestedShot(Impl& impl, const std::string& folder) {
+    if (folder.empty()) {
+        Log::Warning("screenshot: no folder to save it in");
+        return;
+    }
+    char name[32];
+    std::snprintf(name, sizeof name, "mirkzal-%03d.png", ++impl.shotsSaved);
+    std::string path = (std::filesystem::path(folder) / name).string();
+    try {
+        std::error_code ignored;
+        std::filesystem::create_directories(folder, ignored);
+        SdlScreenshot::Save(impl.renderer, impl.letterbox, path);
+        Log::Info("screenshot: saved " + path);
+    } catch (const IOException& e) {
+        // A picture the player asked for is not worth the game: say why and go on.
+        Log::Warning(std::string("screenshot: ") + e.what());
+    }
 }
 
 double SdlFrontEnd::Seconds() const {

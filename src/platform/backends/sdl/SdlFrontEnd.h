@@ -16,7 +16,8 @@ namespace Platform {
 // is the 16:9 area, in pixels from its bottom left, y up.
 //
 // Each frame: window events become input (mouse buttons and drags and fingers as
-// pointers, Escape as the back key, F11 toggles fullscreen, focus loss or minimising
+// pointers, Escape as the back key, F11 toggles fullscreen, F12 saves a screenshot into
+// RunLimits::screenshotDir, focus loss or minimising
 // pauses the application, the close button quits), scripted input is queued at its
 // time, the runtime runs the frame with the real time that passed, and at render the
 // world (RenderSystem), the UI and the added draw sources are drawn. Frames follow the
@@ -63,6 +64,8 @@ public:
 
 private:
     struct Impl;
+    // Saves the frame as the next numbered PNG in `folder`; a failure is only a warning.
+    static void SaveRequestedShot(Impl& impl, const std::string& folder);
     std::unique_ptr<Impl> impl_;
 };
 
