@@ -61,9 +61,11 @@ void BuildSun(MainSceneParts& parts) {
     }
 }
 
-void BuildSpawner(MainSceneParts& parts) {
+}  // namespace
+
+void PursuitBuilder::BuildSpawner(MainSceneParts& parts, GameObject* run) {
     const SceneValues::Spawner& values = parts.values.world.spawner;
-    GameObject* spawner = GameObject::Create(PursuitBuilder::kSpawnerName, parts.stage);
+    GameObject* spawner = GameObject::Create(PursuitBuilder::kSpawnerName, run);
     spawner->transform().SetPosition({parts.camera->transform().position().x + values.ahead, 0, 0});
     auto& follow = spawner->AddComponent<Zelkor::Gameplay::FollowX>();
     follow.target = &parts.camera->transform();
@@ -99,6 +101,8 @@ void BuildSpawner(MainSceneParts& parts) {
     parts.spawner = spawner;
 }
 
+namespace {
+
 void BuildGameOverSky(MainSceneParts& parts) {
     const SceneValues::World& world = parts.values.world;
     GameObject* holder = GameObject::Create("Sky Camera Anchor", parts.stage);
@@ -123,7 +127,6 @@ int PursuitBuilder::ClearCheckMask() {
 
 void PursuitBuilder::Build(MainSceneParts& parts) {
     BuildSun(parts);
-    BuildSpawner(parts);
     BuildGameOverSky(parts);
 }
 

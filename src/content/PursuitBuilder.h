@@ -1,5 +1,9 @@
 #pragma once
 
+namespace Platform {
+class GameObject;
+}  // namespace Platform
+
 namespace Content {
 
 struct MainSceneParts;
@@ -7,8 +11,9 @@ struct MainSceneParts;
 // What drives a run on: the sun that chases the player (a sensor on a dynamic body
 // without gravity, so it meets fixed obstacles too, with the level's sun skeleton), the
 // sky sun that shows it coming (AnimatedSun over the sky sun's SunProgress state), the
-// spawner ahead of the camera on the ground with its clear check and spacing trigger,
-// and the game-over sky the camera rises to when a run ends.
+// game-over sky the camera rises to when a run ends, and the spawner ahead of the camera on
+// the ground with its clear check and spacing trigger, which hangs under the run object so
+// that it stops when the run ends.
 class PursuitBuilder {
 public:
     static constexpr const char* kSunName = "Sun";
@@ -22,10 +27,11 @@ public:
     // zone layer: its own area and the alive zone around the view are on it.
     static int ClearCheckMask();
 
-    // Sets parts.sun, parts.spawner and parts.gameOverSky. Needs the camera and the stage.
-    // The spacing trigger rests far behind, out of every area (SpawnSpacing makes the
-    // gaps).
+    // Sets parts.sun and parts.gameOverSky. Needs the camera and the stage.
     static void Build(MainSceneParts& parts);
+    // Sets parts.spawner, under `run`. The spacing trigger rests far behind, out of every
+    // area (SpawnSpacing makes the gaps).
+    static void BuildSpawner(MainSceneParts& parts, Platform::GameObject* run);
 };
 
 }  // namespace Content

@@ -9,6 +9,7 @@
 #include "collections/PoolCollection.h"
 #include "content/MainSceneParts.h"
 #include "content/PooledTemplates.h"
+#include "content/PursuitBuilder.h"
 #include "content/SoundClips.h"
 #include "gameplay/GameImpl.h"
 #include "gameplay/world/DyingFriendsList.h"
@@ -129,6 +130,7 @@ void RunBuilder::Build(MainSceneParts& parts) {
     parts.run = run;
     auto& game = run->AddComponent<Product::GameImpl>();
     parts.game = &game;
+    PursuitBuilder::BuildSpawner(parts, run);
     const SceneValues::Run& values = parts.values.run;
     game.DISTANCE_TO_SCORE_FACTOR = values.DISTANCE_TO_SCORE_FACTOR;
     game.areCoinsAddedAfterGame = values.areCoinsAddedAfterGame;

@@ -10,9 +10,9 @@
 #include "gameplay/world/Player.h"
 #include "gameplay/world/PlayerDying.h"
 #include "gameplay/world/PlayerRunning.h"
-#include "gameplay/world/PlayerSneaking.h"
 #include "gameplay/world/SunCollider.h"
 #include "platform/input/Input.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/render/SkeletonAnimation.h"
 #include "platform/scene/GameObject.h"
 #include "utils/ScreenConfig.h"
@@ -23,18 +23,19 @@ using Product::Gameplay::ObstacleType;
 using Product::Gameplay::Player;
 
 // The main scene's runner with the scene's tuning, on its ground and against its
-// obstacles. The runs start through the in-run menu; the runner's opening move and the
-// sun's release are made by hand where the run controller does not make them yet.
+// obstacles. The runs start through the in-run menu, which starts them through the run
+// controller's StartNewGame; the first run of the player state is the tutorial, so no
+// constructs come in the way of the obstacles the tests place.
 class RunnerTest : public MainSceneWorld {
 protected:
     Player& Runner() { return *game->player; }
     float X() { return Runner().transform().position().x; }
     float Y() { return Runner().transform().position().y; }
 
-    // Starts a run with the runner running.
+    // Starts a run and waits for the runner's opening move to end; the sun is held back.
     void Run() {
         StartRun();
-        if (Runner().state == &Player::Sneaking::state()) Runner().Play();
+        game->sun->velocity = {0, 0};
         Seconds(1.5);
         ASSERT_EQ(Runner().state, &Player::Running::state());
     }
@@ -79,6 +80,10 @@ TEST_F(RunnerTest, TheMotorCarriesTheRunnerRightAlongTheGround) {
     ASSERT_NE(wheel, nullptr);
     EXPECT_NEAR(wheel->transform().position().x, X(), 0.1f);
     EXPECT_GT(game->mainCamera->transform().position().x, X());
+    // The body reaches down to the feet: whatever stands in front on the ground meets it.
+    auto* box = Runner().GetComponent<Platform::BoxCollider2D>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_NEAR(box->bounds().min().y, Y(), 0.05f);
 }
 
 // A fixed box (1 high) in the way stops a runner that does nothing, who climbs it at a
@@ -104,17 +109,38 @@ TEST_F(RunnerTest, AFixedBoxStopsTheRunnerWhoClimbsItAndJumpsTheNext) {
     EXPECT_TRUE(Runner().isGrounded());
 }
 
-// A runner that never starts running is caught by the sun: it dies.
-TEST_F(RunnerTest, TheSunCatchesARunnerThatStaysPut) {
+// A run after the tutorial: the score follows the runner's distance from the start, the
+// temple stands at the level's end and the spawner lays out constructs ahead.
+TEST_F(RunnerTest, ALaterRunScoresTheDistanceAndPlacesTheTempleAtTheLevelsEnd) {
+    state->Games = 3;
     StartRun();
-    Runner().ResetPlayer();
-    game->sun->Reset();
-    game->sun->Activate();
-    const float distance = X() - game->sun->transform().position().x;
-    const float speed = game->sun->velocity.x;
-    Seconds(distance / speed + 0.5);
-    EXPECT_TRUE(Runner().destroyed);
+    game->sun->velocity = {0, 0};
+    Seconds(4);
+    const int score = game->score();
+    EXPECT_GT(score, 5);
+    EXPECT_EQ(score, static_cast<int>(X()));
+    ASSERT_TRUE(game->levelEnd->gameObject().activeInHierarchy());
+    EXPECT_FLOAT_EQ(game->levelEnd->transform().position().x, game->GetXOfEndOfLevel());
+    EXPECT_TRUE(game->spawner->gameObject().activeInHierarchy());
+    int laidOut = 0;
+    for (const auto* pool : {game->obstaclesPool, game->creaturesPool, game->sunstonesPool}) {
+        laidOut += ActiveCount(*pool);
+    }
+    EXPECT_GT(laidOut, 0);
+}
+
+// A runner held up by a pillar it does not climb is caught by the sun: it dies, and the
+// run ends in the game over.
+TEST_F(RunnerTest, TheSunCatchesARunnerThatIsHeldUpAndTheRunEnds) {
+    StartRun();
+    Place(ObstacleType::InertPillarLarge, X() + 2.5f, 1.0f);
+    for (int i = 0; i < 60 * 15 && !Runner().destroyed; ++i) Frames(1);
+    ASSERT_TRUE(Runner().destroyed) << "the sun did not reach the runner";
     EXPECT_EQ(Runner().state, &Player::Dying::state());
+    EXPECT_TRUE(game->hasStarted()) << "the run goes on a moment";
+    Seconds(Product::GameImpl::GAME_OVER_DELAY_IN_SECONDS + 1);
+    EXPECT_FALSE(game->hasStarted());
+    EXPECT_EQ(Zelkor::UI::UIManager::instance->currentMenu, Zelkor::UI::Menu::GameOverMenu);
 }
 
 }  // namespace ContentScenes
