@@ -49,8 +49,8 @@ void BuildSkySun(MainSceneParts& parts, GameObject* camera) {
     auto& renderer = picture->AddComponent<SpriteRenderer>();
     const float r = values.radius;
     renderer.SetShape(Shape()
-                          .Add(Shape::Circle({0, 0}, r * 2.2f, Color(1, 1, 1, 0.12f)))
-                          .Add(Shape::Circle({0, 0}, r * 1.5f, Color(1, 1, 1, 0.25f)))
+                          .Add(Shape::Circle({0, 0}, r * 1.6f, Color(1, 0.95f, 0.8f, 0.22f)))
+                          .Add(Shape::Circle({0, 0}, r * 1.2f, Color(1, 0.97f, 0.9f, 0.35f)))
                           .Add(Shape::Circle({0, 0}, r, Color::White())));
     renderer.SetSortingLayerName(DrawLayers::Sky);
     renderer.SetSortingOrder(1);
