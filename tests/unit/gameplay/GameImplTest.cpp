@@ -585,6 +585,12 @@ TEST_F(GameImplTest, AChallengerNotBeatenIsKept) {
 
 TEST_F(GameImplTest, EveryGameOverAdvancesTheGeneratedChallengers) {
     ASSERT_TRUE(state->FakeChallengers.has_value());
+    // Every challenger moves at every advance, so the change does not hang on the draw.
+    ASSERT_NE(Product::FakeChallengersManager::instance, nullptr);
+    for (auto& slot : Product::FakeChallengersManager::instance->fakeChallengerScores) {
+        slot.advancementBehindPlayer.chanceToAdvance = 1;
+        slot.advancementAheadOfPlayer.chanceToAdvance = 1;
+    }
     const std::vector<std::uint32_t> before = *state->FakeChallengers;
     PlayAndLose(0.5);
     EXPECT_NE(*state->FakeChallengers, before);
