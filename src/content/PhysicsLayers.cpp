@@ -20,7 +20,8 @@ const std::vector<std::pair<int, int>>& PhysicsLayers::CollidingPairs() {
         {Destroyed, Zone},      {Collectable, Collectable},
         {Collectable, Bullet},  {Collectable, Explosion},
         {Collectable, Zone},    {Collectable, Sun},
-        {Bullet, Zone},
+        {Bullet, Zone},         {Spent, Ground},
+        {Spent, Zone},
     };
     return pairs;
 }

@@ -20,6 +20,8 @@ namespace Content {
 // - Explosions meet the obstacles and sunstones they can damage or push.
 // - Zones (kill and alive zones, the spawner's clear check and spacing trigger) meet
 //   everything pooled, never the player.
+// - Spent creatures and sunstones meet only the ground and the zones: a dying creature or
+//   a gem taken or shot to pieces never holds the runner up.
 // - The sun meets the player, obstacles and sunstones, whatever it burns.
 class PhysicsLayers {
 public:
@@ -34,6 +36,9 @@ public:
     static constexpr int Sun = 15;
     static constexpr int Collectable = 16;
     static constexpr int Friend = 17;
+    // Creatures and sunstones once destroyed (taken, shot, dying): they fall to the ground
+    // and leave through the zones, and nothing else meets them any more.
+    static constexpr int Spent = 18;
 
     // One physics step per frame at the game's 60 frames a second: the camera, which
     // follows the player in physics steps, moves on every frame (at the engine's default

@@ -31,9 +31,9 @@ using L = PhysicsLayers;
 
 constexpr float kProbeRadius = 0.08f;
 
-void Layers(Product::Gameplay::ObstacleBase& obstacle, int activeLayer) {
+void Layers(Product::Gameplay::ObstacleBase& obstacle, int activeLayer, int destroyedLayer) {
     obstacle.activeLayer = static_cast<std::uint32_t>(L::Mask(activeLayer));
-    obstacle.destroyedLayer = static_cast<std::uint32_t>(L::Mask(L::Destroyed));
+    obstacle.destroyedLayer = static_cast<std::uint32_t>(L::Mask(destroyedLayer));
 }
 
 void Checker(GameObject& root, const char* probeName, int mask) {
@@ -62,7 +62,7 @@ void PooledTemplates::BuildObstacle(GameObject& root) {
     root.AddComponent<BoxCollider2D>().SetEnabled(false);
     root.AddComponent<CircleCollider2D>().SetEnabled(false);
     root.AddComponent<PolygonCollider2D>().SetEnabled(false);
-    Layers(root.AddComponent<Product::Gameplay::Obstacle>(), L::Obstacle);
+    Layers(root.AddComponent<Product::Gameplay::Obstacle>(), L::Obstacle, L::Destroyed);
 }
 
 void PooledTemplates::BuildCreature(GameObject& root, const SceneValues::Pooled& values,
@@ -82,7 +82,7 @@ void PooledTemplates::BuildCreature(GameObject& root, const SceneValues::Pooled&
     Checker(root, "Push Probe", CreatureBodyMask());
     Checker(root, "Carry Probe", CreatureBodyMask());
     auto& creature = root.AddComponent<Product::Gameplay::Creature>();
-    Layers(creature, L::Obstacle);
+    Layers(creature, L::Obstacle, L::Spent);
     creature.START_RUNNING_IMPULSE = values.START_RUNNING_IMPULSE;
     creature.FALLING_FORCE = values.FALLING_FORCE;
     creature.SITTING_FORCE = values.SITTING_FORCE;
@@ -102,7 +102,7 @@ void PooledTemplates::BuildSunstone(GameObject& root, const SceneValues::Pooled&
     root.AddComponent<Rigidbody2D>().SetFreezeRotation(true);
     root.AddComponent<BoxCollider2D>();
     auto& sunstone = root.AddComponent<Product::Gameplay::Sunstone>();
-    Layers(sunstone, L::Collectable);
+    Layers(sunstone, L::Collectable, L::Spent);
     sunstone.COLLECTED_IMPULSE = values.COLLECTED_IMPULSE;
 }
 

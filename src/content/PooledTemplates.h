@@ -16,13 +16,13 @@ namespace Content {
 // type's settings (from the obstacle table) configure it at activation.
 //
 // - Obstacle: a picture, a body, a box, a circle and a polygon collider; alive on the
-//   Obstacle layer, destroyed on Destroyed.
+//   Obstacle layer, destroyed (or always destroyed) on Destroyed.
 // - Creature: the creature skeleton (hands on track 1), a body, a box and two circle
 //   colliders, and three circle checkers (ground, push, carry) on probe children placed by
 //   the settings; it runs when it lands on the Ground layer. Drawn on Creatures while
-//   alive, on DeadCreatures while dying.
+//   alive, on DeadCreatures while dying; destroyed on Spent.
 // - Sunstone: the sunstone skeleton, a body and a box collider, tagged "SunStone" for the
-//   player; alive on Collectable, destroyed on Destroyed.
+//   player; alive on Collectable, destroyed (taken or shot) on Spent.
 // - Bullet: a dynamic body, its hit circle (bouncy, for the bullets that bounce before
 //   they burst) and its picture, on the Bullet layer.
 // - Explosion: a dynamic body that cannot move (so its circles meet fixed obstacles too)

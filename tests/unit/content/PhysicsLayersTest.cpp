@@ -54,6 +54,11 @@ TEST(PhysicsLayersTest, TheMatrixLetsEachLayerMeetOnlyWhatItMust) {
         {L::Default, L::Ground, true, "the cinematic's creatures stand on the ground"},
         {L::Default, L::Player, false, "the cinematic does not block the player"},
         {L::Friend, L::Obstacle, false, "obstacles do not end the level"},
+        {L::Spent, L::Player, false, "spent gems and dying creatures are out of the way"},
+        {L::Spent, L::Obstacle, false, "spent things do not push obstacles"},
+        {L::Spent, L::Ground, true, "a dying creature falls onto the ground"},
+        {L::Spent, L::Zone, true, "spent things are returned by the zones"},
+        {L::Spent, L::Bullet, false, "shots pass spent things"},
     };
     for (const Pair& p : pairs) {
         SCOPED_TRACE(p.why);

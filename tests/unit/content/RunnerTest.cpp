@@ -11,6 +11,7 @@
 #include "gameplay/world/PlayerDying.h"
 #include "gameplay/world/PlayerRunning.h"
 #include "gameplay/world/SunCollider.h"
+#include "gameplay/world/Sunstone.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/SkeletonAnimation.h"
@@ -166,6 +167,34 @@ TEST_F(RunnerOutfitTest, AtLaunchTheRunnerWearsTheCurrentSuitAndHoldsTheCurrentW
         if (slot.name().rfind("weapon_", 0) != 0) continue;
         EXPECT_EQ(slot.color.a, slot.name() == "weapon_cannon" ? 1.0f : 0.0f) << slot.name();
     }
+}
+
+}  // namespace ContentScenes
+
+namespace ContentScenes {
+
+// Sunstones in the runner's way pay once and go; sunstones shot to pieces stay out of its
+// way.
+TEST_F(RunnerTest, SunstonesInTheWayPayAndDoNotHoldTheRunnerUp) {
+    Run();
+    const std::uint32_t coins = state->Coins;
+    auto* gem = game->sunstonesPool->Borrow<Product::Gameplay::Sunstone>(
+        {std::any(Platform::Vector2{X() + 3, 0.3f}), std::any(1.0f),
+         std::any(ObstacleType::Sunstone)});
+    ASSERT_NE(gem, nullptr);
+    auto* shot = game->sunstonesPool->Borrow<Product::Gameplay::Sunstone>(
+        {std::any(Platform::Vector2{X() + 6, 0.3f}), std::any(1.0f),
+         std::any(ObstacleType::Sunstone)});
+    ASSERT_NE(shot, nullptr);
+    shot->OnHit(1000, nullptr);
+    ASSERT_TRUE(shot->destroyed);
+    const float shotAt = shot->transform().position().x;
+    const float start = X();
+    Seconds(2);
+    EXPECT_FLOAT_EQ(shot->transform().position().x, shotAt) << "the runner passed through it";
+    EXPECT_EQ(state->Coins, coins + static_cast<std::uint32_t>(gem->value));
+    EXPECT_FALSE(gem->gameObject().activeInHierarchy()) << "taken, it went back to its pool";
+    EXPECT_GT(X() - start, Runner().MAX_RUNNING_SPEED * 2 * 0.8f) << "nothing held it up";
 }
 
 }  // namespace ContentScenes
