@@ -29,8 +29,10 @@ public:
 
     // Sets parts.sun and parts.gameOverSky. Needs the camera and the stage.
     static void Build(MainSceneParts& parts);
-    // Sets parts.spawner, under `run`. The spacing trigger rests far behind, out of every
-    // area (SpawnSpacing makes the gaps).
+    // Sets parts.spawner, under `run`: it lays out obstacles from the run's pools, so it
+    // works only while a run exists (borrowing from a pool under the inactive run object
+    // would hand out copies that cannot wake). The spacing trigger rests far behind, out
+    // of every area (SpawnSpacing makes the gaps).
     static void BuildSpawner(MainSceneParts& parts, Platform::GameObject* run);
 };
 

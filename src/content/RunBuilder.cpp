@@ -157,11 +157,6 @@ void RunBuilder::Build(MainSceneParts& parts) {
     }
     if (parts.spawner != nullptr) {
         game.spawner = parts.spawner->GetComponent<Product::Gameplay::Spawner>();
-        // The spawner lays out obstacles from the run's pools, so it works only while a
-        // run exists: under the run object it stops at the game over, as the pools do
-        // (borrowing from a pool under the inactive run object hands out copies that
-        // cannot wake).
-        parts.spawner->SetParent(run, true);
     }
     if (parts.gameOverSky != nullptr) {
         game.sky = parts.gameOverSky->GetComponent<Product::Gameplay::GameOverSky>();
