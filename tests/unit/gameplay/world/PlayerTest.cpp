@@ -34,8 +34,8 @@ namespace {
 
 const std::string kPrefix = "com.zelkor.mirkzal.";
 // Screen pixels of the default 960 x 540 screen: the centre is at x 480.
-const Vector2 kLeft{100, 200};
-const Vector2 kRight{700, 200};
+const Vector2 kLeftTouch{100, 200};
+const Vector2 kRightTouch{700, 200};
 
 class PlayerTest : public WorldTesting::WorldTest {
 protected:
@@ -177,8 +177,8 @@ TEST_F(PlayerTest, TheOpeningStealsThenRunsAndIgnoresTouchesMeanwhile) {
     EXPECT_EQ(Track(0), "StealingForward");
     EXPECT_FALSE(rig.joint->useMotor());
 
-    Down(kRight);
-    Down(kLeft);
+    Down(kRightTouch);
+    Down(kLeftTouch);
     EXPECT_FALSE(player->wantsToShoot);
     EXPECT_FALSE(player->wantsToJump);
     EXPECT_EQ(player->state, &Player::Stealing::state());
@@ -209,7 +209,7 @@ TEST_F(PlayerTest, ALeftTouchJumpsOrClimbsOnceAndNeverAgainInTheAir) {
         jumps = 0;
         StartRunning();
         rig.push->isOverlapping = c.pushing;
-        Down(kLeft);
+        Down(kLeftTouch);
         EXPECT_EQ(player->state, c.expected);
         EXPECT_TRUE(player->wantsToJump);
         EXPECT_EQ(jumps, 1);
@@ -219,14 +219,14 @@ TEST_F(PlayerTest, ALeftTouchJumpsOrClimbsOnceAndNeverAgainInTheAir) {
         // No second jump while rising, or while falling.
         const Vector2 rising = rig.body->velocity();
         player->wantsToJump = false;
-        Down(kLeft);
+        Down(kLeftTouch);
         EXPECT_EQ(player->state, c.expected);
         EXPECT_FALSE(player->wantsToJump);
         EXPECT_EQ(rig.body->velocity(), rising);
         rig.body->SetVelocity({0, -1});
         Frames(1);
         EXPECT_EQ(player->state, &Player::Falling::state());
-        Down(kLeft);
+        Down(kLeftTouch);
         EXPECT_EQ(player->state, &Player::Falling::state());
         EXPECT_EQ(jumps, 1);
     }
@@ -234,18 +234,18 @@ TEST_F(PlayerTest, ALeftTouchJumpsOrClimbsOnceAndNeverAgainInTheAir) {
 
 TEST_F(PlayerTest, TheHalfOfAReleaseIsWhereThePressBegan) {
     StartRunning();
-    Down(kRight);
+    Down(kRightTouch);
     EXPECT_TRUE(player->wantsToShoot);
     EXPECT_EQ(player->state, &Player::Running::state()) << "a right touch does not jump";
     player->wantsToJump = true;
 
     // Pressed on the left, released on the right: the jump wish goes, the shot stays.
-    Up(kRight, kLeft);
+    Up(kRightTouch, kLeftTouch);
     EXPECT_FALSE(player->wantsToJump);
     EXPECT_TRUE(player->wantsToShoot);
     player->wantsToJump = true;
     // Pressed on the right, released on the left.
-    Up(kLeft, kRight);
+    Up(kLeftTouch, kRightTouch);
     EXPECT_FALSE(player->wantsToShoot);
     EXPECT_TRUE(player->wantsToJump);
     // Exactly at the centre counts as the right half.
@@ -266,9 +266,9 @@ TEST_F(PlayerTest, AHeldTouchFiresOnceOrEveryCooldownAsTheBulletAllows) {
         Record().CurrentWeapon = kPrefix + c.weapon;
         StartRunning();
         const Product::BulletConfig& bullet = Product::BulletsConfig::GetBullet(c.bullet);
-        Down(kRight);
+        Down(kRightTouch);
         Frames(60);
-        Up(kRight, kRight);
+        Up(kRightTouch, kRightTouch);
         const std::size_t whileHeld = shots.size();
         Frames(60);
         EXPECT_EQ(shots.size(), whileHeld) << "nothing after the release";
@@ -297,7 +297,7 @@ TEST_F(PlayerTest, AShotWaitsForTheCooldownEvenAcrossTouches) {
     player->Shoot();
     EXPECT_EQ(shots.size(), 1u);
     EXPECT_FLOAT_EQ(player->nextShotTime, static_cast<float>(Platform::Time::time()) + cooldown);
-    Down(kRight);
+    Down(kRightTouch);
     Frames(1);
     EXPECT_EQ(shots.size(), 1u);
     EXPECT_TRUE(player->wantsToShoot) << "the touch waits for the weapon";
@@ -337,9 +337,9 @@ TEST_F(PlayerTest, HoldingTheJumpAddsForceUntilReleasedOrForAtMostItsTime) {
     };
     // Held: JUMP_FORCE and ACTIVE_JUMP_FORCE; released: JUMP_FORCE alone.
     StartRunning();
-    Down(kLeft);
+    Down(kLeftTouch);
     const float held = rise();
-    Up(kLeft, kLeft);
+    Up(kLeftTouch, kLeftTouch);
     EXPECT_FALSE(player->wantsToJump);
     const float released = rise();
     EXPECT_GT(released, 0);
@@ -348,7 +348,7 @@ TEST_F(PlayerTest, HoldingTheJumpAddsForceUntilReleasedOrForAtMostItsTime) {
 
     // Held on: the boost ends after MAX_ACTIVE_JUMP_TIME.
     StartRunning();
-    Down(kLeft);
+    Down(kLeftTouch);
     const double start = Platform::Time::time();
     while (player->wantsToJump) {
         ASSERT_LT(Platform::Time::time() - start, 1.0);
@@ -364,7 +364,7 @@ TEST_F(PlayerTest, AClimbThatClearsTheObstacleTurnsToTheAfterClimbForce) {
     player->MAX_JUMPING_SPEED = 1000;
     StartRunning();
     rig.push->isOverlapping = true;
-    Down(kLeft);
+    Down(kLeftTouch);
     ASSERT_EQ(player->state, &Player::Climbing::state());
     const Vector2 before = rig.body->velocity();
     Frames(1);
@@ -419,7 +419,7 @@ TEST_F(PlayerTest, RunningFallingAndLandingFollowTheGroundProbe) {
     EXPECT_EQ(player->state, &Player::Running::state());
 
     // Jumping turns to falling once the body moves down.
-    Down(kLeft);
+    Down(kLeftTouch);
     rig.ground->isOverlapping = false;
     rig.body->SetVelocity({1, -0.5f});
     Frames(1);
@@ -451,8 +451,8 @@ TEST_F(PlayerTest, TheSunEndsTheRunOnceAndTheLevelEndCelebrates) {
         // Dead: a second sun, the level end, touches and frames change nothing.
         player->OnKilledFromSun();
         player->OnVictory();
-        Down(kRight);
-        Down(kLeft);
+        Down(kRightTouch);
+        Down(kLeftTouch);
         EXPECT_EQ(kills, 1);
         EXPECT_EQ(player->state, &Player::Dying::state());
         EXPECT_FALSE(player->wantsToShoot);
@@ -486,7 +486,7 @@ TEST_F(PlayerTest, TheSunEndsTheRunOnceAndTheLevelEndCelebrates) {
 TEST_F(PlayerTest, TouchesArriveFromTheInputSurfaceOnlyWhileThePlayerIsEnabled) {
     using Zelkor::Gameplay::UI::GameInputCapture;
     StartRunning();
-    Platform::PointerEventData right = Touch(kRight);
+    Platform::PointerEventData right = Touch(kRightTouch);
     GameInputCapture::OnTouchDown.Raise(right);
     EXPECT_TRUE(player->wantsToShoot);
     GameInputCapture::OnTouchUp.Raise(right);

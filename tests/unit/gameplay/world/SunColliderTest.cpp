@@ -26,7 +26,7 @@ protected:
         auto& circle = object->AddComponent<Platform::CircleCollider2D>();
         circle.SetRadius(1);
         circle.SetIsTrigger(true);
-        object->AddComponent<Platform::SkeletonAnimation>().SetSkeletonData(TestSkeleton());
+        object->AddComponent<Platform::SkeletonAnimation>().SetSkeletonData(ObstacleTesting::TestSkeleton());
         object->AddComponent<Zelkor::SkeletonMultiAnimationPlayer>();
         sun = &object->AddComponent<SunCollider>();
         sun->velocity = {6, 0};
