@@ -103,6 +103,10 @@ bool NeedDisplay() {
     // No sound card is needed: SDL's dummy audio device stands in.
     bool audioChosen = HasEnvironment("SDL_AUDIODRIVER");
     if (!audioChosen) setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // The software GL renderer draws on the calling thread: without its worker threads
+    // the leak checker has fewer threads to stop at exit (its tracer crashed once doing so).
+    bool glThreadsChosen = HasEnvironment("LP_NUM_THREADS");
+    if (!glThreadsChosen) setenv("LP_NUM_THREADS", "0", 1);
     // Leaks inside the X, GL and font libraries are theirs, not ours.
     std::string suppressions =
         std::string(MIRKZAL_SOURCE_DIR) + "/tests/unit/platform/backends/window.lsan.supp";
@@ -112,6 +116,7 @@ bool NeedDisplay() {
                "--gtest_filter=" + filter});
     unsetenv(kChildVariable);
     if (!audioChosen) unsetenv("SDL_AUDIODRIVER");
+    if (!glThreadsChosen) unsetenv("LP_NUM_THREADS");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("[  PASSED  ] 1 test"), std::string::npos) << run.out << run.err;
     return false;
