@@ -482,16 +482,37 @@ void GameImpl::OnCollectedCoins(int value) {
     PlayRandomSound(sunstoneTakenSounds);
 }
 
-void GameImpl::OnObstacleHit(ObstacleType type) {
+GameImpl::SoundFamily GameImpl::SoundFamilyOf(ObstacleType type) {
     switch (type) {
         case ObstacleType::Creature:
-            PlaySound(creatureHitSound);
-            break;
+            return SoundFamily::Creature;
         case ObstacleType::BigCreature:
-            PlaySound(bigCreatureHitSound);
-            break;
+            return SoundFamily::BigCreature;
         case ObstacleType::Sunstone:
         case ObstacleType::BigSunstone:
+            return SoundFamily::Sunstone;
+        case ObstacleType::Wheel:
+        case ObstacleType::BigWheel:
+        case ObstacleType::SmallWheel:
+        case ObstacleType::Box:
+        case ObstacleType::BigBox:
+            return SoundFamily::Rock;
+        case ObstacleType::Plank:
+            return SoundFamily::Wood;
+        default:
+            return SoundFamily::None;
+    }
+}
+
+void GameImpl::OnObstacleHit(ObstacleType type) {
+    switch (SoundFamilyOf(type)) {
+        case SoundFamily::Creature:
+            PlaySound(creatureHitSound);
+            break;
+        case SoundFamily::BigCreature:
+            PlaySound(bigCreatureHitSound);
+            break;
+        case SoundFamily::Sunstone:
             PlaySound(sunstoneHitSound);
             break;
         default:
@@ -500,56 +521,46 @@ void GameImpl::OnObstacleHit(ObstacleType type) {
 }
 
 void GameImpl::OnObstacleKilled(ObstacleType type) {
-    switch (type) {
-        case ObstacleType::Creature:
+    switch (SoundFamilyOf(type)) {
+        case SoundFamily::Creature:
             PlayRandomSound(creatureKilledSounds);
             break;
-        case ObstacleType::BigCreature:
+        case SoundFamily::BigCreature:
             PlaySound(bigCreatureKilledSound);
             break;
-        case ObstacleType::Sunstone:
-        case ObstacleType::BigSunstone:
+        case SoundFamily::Sunstone:
             PlaySound(sunstoneDestroyedSound);
             break;
-        case ObstacleType::Wheel:
-        case ObstacleType::BigWheel:
-        case ObstacleType::SmallWheel:
-        case ObstacleType::Box:
-        case ObstacleType::BigBox:
+        case SoundFamily::Rock:
             PlaySound(rockKilledSound);
             break;
-        case ObstacleType::Plank:
+        case SoundFamily::Wood:
             PlayRandomSound(woodKilledSounds);
             break;
-        default:
+        case SoundFamily::None:
             break;
     }
 }
 
 void GameImpl::OnObstacleKilledFromSun(ObstacleType type) {
     if (!isRunning()) return;
-    switch (type) {
-        case ObstacleType::Creature:
+    switch (SoundFamilyOf(type)) {
+        case SoundFamily::Creature:
             PlaySound(creatureLaserSound);
             break;
-        case ObstacleType::BigCreature:
+        case SoundFamily::BigCreature:
             PlaySound(bigCreatureLaserSound);
             break;
-        case ObstacleType::Sunstone:
-        case ObstacleType::BigSunstone:
+        case SoundFamily::Sunstone:
             PlaySound(sunstoneDestroyedSound);
             break;
-        case ObstacleType::Wheel:
-        case ObstacleType::BigWheel:
-        case ObstacleType::SmallWheel:
-        case ObstacleType::Box:
-        case ObstacleType::BigBox:
+        case SoundFamily::Rock:
             PlaySound(rockLaserSound);
             break;
-        case ObstacleType::Plank:
+        case SoundFamily::Wood:
             PlaySound(woodLaserSound);
             break;
-        default:
+        case SoundFamily::None:
             break;
     }
 }

@@ -187,6 +187,9 @@ private:
     void ReturnPooledObjects();
     void StopListeningForSaveMeDismissed();
     void StopListeningForWinChallengePopup();
+    // The obstacle kinds that share their hit and kill sounds.
+    enum class SoundFamily { None, Creature, BigCreature, Sunstone, Rock, Wood };
+    static SoundFamily SoundFamilyOf(Gameplay::ObstacleType type);
     // Plays a clip through the audio manager; a clip the scene left empty is skipped.
     static void PlaySound(const Zelkor::Audio::AdjustableAudioClip& sound);
     static void PlayRandomSound(const std::vector<Zelkor::Audio::AdjustableAudioClip>& sounds);
