@@ -236,7 +236,7 @@ void GameState::UpdateMaxAge(std::int32_t age) {
 
 void GameState::Serialize(std::ostream& stream, const GameState& record) {
     if (!record.Version) {
-        throw Platform::NullValueException("Version: Required by proto specification.");
+        throw Platform::NullValueException("Version: Required by the state record format.");
     }
     ProtoWriter writer(stream);
     for (const GameStateFields::Field& field : GameStateFields::All()) {

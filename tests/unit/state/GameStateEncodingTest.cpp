@@ -157,7 +157,8 @@ TEST_F(GameStateEncoding, AnAbsentVersionFailsBeforeAnythingIsWritten) {
         FAIL() << "no failure";
     } catch (const Platform::NullValueException& e) {
         EXPECT_NE(std::string(e.what()).find("Version"), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find("Required by proto specification."), std::string::npos)
+        EXPECT_NE(std::string(e.what()).find("Required by the state record format."),
+                  std::string::npos)
             << e.what();
     }
     EXPECT_TRUE(out.str().empty());

@@ -83,8 +83,8 @@ TEST_F(StateToolCommand, BadInputExitsWithTwoNamesTheProblemAndLeavesTheFileAlon
         {R"({"Version": "x", "Gems": 5})", "Unknown field 'Gems'"},
         {R"({"Version": "x", "Coins": "many"})", "Field 'Coins'"},
         {R"({"Version": "x", "Coins": -3})", "Field 'Coins'"},
-        {R"({"Coins": 5})", "Version: Required by proto specification."},
-        {R"({"Version": null})", "Version: Required by proto specification."},
+        {R"({"Coins": 5})", "Version: Required by the state record format."},
+        {R"({"Version": null})", "Version: Required by the state record format."},
         {"not json", "Invalid JSON"},
         {"", "Invalid JSON"},
     };
