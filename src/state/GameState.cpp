@@ -214,6 +214,7 @@ void GameState::Init() {
 
 void GameState::UpdateMinAge(std::int32_t age) {
     if (!instance) throw Platform::NullValueException("GameState.instance is absent");
+    if (age < 0) return;  // no age; stored unsigned it would read as a huge one
     GameState& state = *instance;
     const std::int64_t wide = age;
     if (state.MinAge == 0) {
@@ -225,6 +226,7 @@ void GameState::UpdateMinAge(std::int32_t age) {
 
 void GameState::UpdateMaxAge(std::int32_t age) {
     if (!instance) throw Platform::NullValueException("GameState.instance is absent");
+    if (age < 0) return;  // no age; stored unsigned it would read as a huge one
     GameState& state = *instance;
     const std::int64_t wide = age;
     if (state.MaxAge == 0) {

@@ -73,7 +73,8 @@ public:
 
     // Fold one reported age range bound into MinAge / MaxAge of `instance`: once both are
     // known the lower bound only rises and the upper only falls, never crossing. A 0
-    // bound is taken as it is; otherwise a 0 age changes nothing. Throws
+    // bound is taken as it is; otherwise a 0 age changes nothing. A negative age changes
+    // nothing either. Throws
     // Platform::NullValueException when there is no current record.
     static void UpdateMinAge(std::int32_t age);
     static void UpdateMaxAge(std::int32_t age);

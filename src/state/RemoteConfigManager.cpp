@@ -111,7 +111,14 @@ void RemoteConfigManager::ForEachConfigurable(const std::string& suffix,
 }
 
 void RemoteConfigManager::LoadConfig() {
-    std::shared_ptr<const Utils::JsonDictionary> config = ParseJson(CurrentState().SavedJsonConfig);
+    std::optional<std::string>& saved = CurrentState().SavedJsonConfig;
+    if (saved && saved->size() > MAX_DOCUMENT_BYTES) {
+        Platform::Log::Warning("The saved remote configuration (" + std::to_string(saved->size()) +
+                               " bytes) is over the limit of " +
+                               std::to_string(MAX_DOCUMENT_BYTES) + " bytes; it is dropped");
+        saved.reset();
+    }
+    std::shared_ptr<const Utils::JsonDictionary> config = ParseJson(saved);
     ForEachConfigurable("RemoteConfigInit", [&](IConfigurable& c) { c.Init(config); });
     if (instance == nullptr) return;
     const std::string& url = CONFIG_URL();
@@ -120,11 +127,18 @@ void RemoteConfigManager::LoadConfig() {
         Platform::Log::Warning("remote_config_url is not an http or https address: " + url);
         return;
     }
-    instance->StartCoroutine(Utils::WWWUtils::LoadTextEnumerator(url, &OnConfigLoaded));
+    instance->StartCoroutine(
+        Utils::WWWUtils::LoadTextEnumerator(url, &OnConfigLoaded, MAX_DOCUMENT_BYTES));
 }
 
 void RemoteConfigManager::OnConfigLoaded(const std::string& json) {
     if (!GameState::instance) return;  // nowhere to keep it
+    if (json.size() > MAX_DOCUMENT_BYTES) {
+        Platform::Log::Warning("The remote configuration (" + std::to_string(json.size()) +
+                               " bytes) is over the limit of " +
+                               std::to_string(MAX_DOCUMENT_BYTES) + " bytes; it is not used");
+        return;
+    }
     const std::optional<std::string>& saved = GameState::instance->SavedJsonConfig;
     if (saved && !saved->empty() && *saved == json) return;
     std::shared_ptr<const Utils::JsonDictionary> config = ParseJson(json);
@@ -151,6 +165,14 @@ std::shared_ptr<Utils::JsonDictionary> RemoteConfigManager::ParseJson(
         if (id != state.MessageId) {
             if (const Utils::JsonValue* value = dic->Find(std::string(MESSAGE_KEY))) {
                 const std::string* text = value->TryGet<std::string>();
+                if (text != nullptr && text->size() > MAX_MESSAGE_BYTES) {
+                    Platform::Log::Warning("The remote message " + std::to_string(id) + " (" +
+                                           std::to_string(text->size()) +
+                                           " bytes) is over the limit of " +
+                                           std::to_string(MAX_MESSAGE_BYTES) +
+                                           " bytes; it is not shown");
+                    text = nullptr;
+                }
                 message = text != nullptr ? std::optional<std::string>(*text) : std::nullopt;
                 messageId = id;
             }

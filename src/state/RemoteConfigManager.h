@@ -31,6 +31,11 @@ class IConfigurable;
 // (integer, default the stored MessageId) and "message" (text, taken only with a new id).
 // Every other key belongs to the configurable components.
 //
+// A document longer than MAX_DOCUMENT_BYTES is neither downloaded whole nor used nor kept
+// (a saved one from an older launch is dropped from the state), so the save file never
+// carries it. A message longer than MAX_MESSAGE_BYTES is refused rather than cut: a cut
+// text can say something other than what was meant, and no popup shows kilobytes of text.
+//
 // The component: one per game, kept across scene loads; the download runs on it.
 class RemoteConfigManager : public Platform::Component {
 public:
@@ -45,6 +50,9 @@ public:
     static constexpr std::string_view MESSAGE_KEY = "message";
     // The popup parameter that carries the message.
     static constexpr std::string_view TEXT_PARAMETER = "text";
+    // Bounds of the document and of the message in it (UTF-8 bytes).
+    static constexpr std::size_t MAX_DOCUMENT_BYTES = 256 * 1024;
+    static constexpr std::size_t MAX_MESSAGE_BYTES = 1024;
 
     // The live component, or null.
     static RemoteConfigManager* instance;
@@ -66,15 +74,18 @@ public:
     static std::vector<IConfigurable*> configurables();
 
     // Init of every registered component with the saved document (error events
-    // "ERRORRemoteConfigInit" for those that fail), then, when the component exists, the
-    // download of CONFIG_URL. Needs a current GameState.
+    // "ERRORRemoteConfigInit" for those that fail; a saved document past the bound is
+    // dropped and they get null), then, when the component exists, the download of
+    // CONFIG_URL. Needs a current GameState.
     static void LoadConfig();
-    // The downloaded document: when it differs from the saved one and parses, every
+    // The downloaded document: when it is within the bound, differs from the saved one and
+    // parses, every
     // registered component is reconfigured ("ERRORRemoteReconfigure" for those that fail)
     // and it becomes GameState's SavedJsonConfig. Nothing saves the state here.
     static void OnConfigLoaded(const std::string& json);
     // The document's dictionary, or null for an absent or empty text and for a document
-    // that is not a JSON object; takes the update suggestion and a new message from it.
+    // that is not a JSON object; takes the update suggestion and a new message (within
+    // its bound) from it.
     // A document that cannot be parsed sends "ERRORRemoteConfig" and gives null.
     static std::shared_ptr<Utils::JsonDictionary> ParseJson(const std::optional<std::string>& json);
 

@@ -16,18 +16,21 @@ namespace Zelkor::Utils {
 
 namespace {
 
+constexpr double kTimeoutSeconds = 30;
+
 // One GET in flight for a routine. The request is cancelled if the routine ends first
 // (its owner was deactivated or destroyed), so no answer arrives for a routine that is
 // gone.
 class PendingGet {
 public:
-    explicit PendingGet(const std::string& url)
+    PendingGet(const std::string& url, std::size_t maxBytes)
         : runtime_(&Platform::Runtime::Current()),
           client_(&runtime_->GetService<Platform::HttpClient>()),
           state_(std::make_shared<State>()) {
         std::shared_ptr<State> state = state_;
         id_ = client_->Get(
-            url, [state](const Platform::HttpResponse& response) { state->response = response; });
+            url, [state](const Platform::HttpResponse& response) { state->response = response; },
+            kTimeoutSeconds, maxBytes);
     }
     PendingGet(const PendingGet&) = delete;
     PendingGet& operator=(const PendingGet&) = delete;
@@ -71,22 +74,24 @@ bool WWWUtils::isImageLoaded(const std::string& url) {
     return textureCache().count(url) != 0;
 }
 
-Platform::Routine WWWUtils::LoadTextEnumerator(std::string url, TextCallback callback) {
+Platform::Routine WWWUtils::LoadTextEnumerator(std::string url, TextCallback callback,
+                                               std::size_t maxBytes) {
     if (!callback) co_return;
     if (!Platform::Device::IsNetworkReachable()) co_await Platform::NextFrame{};
-    PendingGet request(url);
+    PendingGet request(url, maxBytes);
     co_await request.Done();
     if (Succeeded(request.Response())) callback(request.Response().body);
 }
 
-Platform::Routine WWWUtils::LoadImageEnumerator(std::string url, PictureCallback callback) {
+Platform::Routine WWWUtils::LoadImageEnumerator(std::string url, PictureCallback callback,
+                                                std::size_t maxBytes) {
     auto cached = textureCache().find(url);
     if (cached != textureCache().end()) {
         if (callback) callback(cached->second);
         co_return;
     }
     if (!Platform::Device::IsNetworkReachable()) co_await Platform::NextFrame{};
-    PendingGet request(url);
+    PendingGet request(url, maxBytes);
     co_await request.Done();
     if (!Succeeded(request.Response())) co_return;
     std::shared_ptr<Platform::Picture> picture;

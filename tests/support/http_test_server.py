@@ -12,7 +12,14 @@ standard input ends (the test program closed it or died). Serves:
   /loop               302 to itself, for ever
   /echo               GET or POST: 200 with a JSON object holding the method, the
                       request headers and the request body as hexadecimal
+  /picture.png[?pad=N] 200, a 2 x 2 PNG picture, followed by N zero bytes (which
+                      picture readers ignore)
   /bytes              200, 256 KiB of the bytes 0..255 repeated (zero bytes included)
+  /big?bytes=N[&chunked=1][&json=1]
+                      200, N bytes of "x" with a Content-Length; with json=1 the N bytes
+                      are a JSON object {"pad":"xx..."}; with chunked=1 sent in 64 KiB
+                      chunks without a Content-Length. The sending stops quietly when the
+                      client hangs up
   /config?doc=D[&status=N]
                       N (200 unless given) with the text D (UTF-8) as an application/json
                       body, to serve a given document
@@ -87,6 +94,34 @@ class Handler(BaseHTTPRequestHandler):
         if self.command != "HEAD":
             self.wfile.write(body)
 
+    def send_big(self, size, chunked, json_object):
+        self.send_response(200)
+        self.send_header("Content-Type", "application/octet-stream")
+        if chunked:
+            self.send_header("Transfer-Encoding", "chunked")
+        else:
+            self.send_header("Content-Length", str(size))
+        self.end_headers()
+        head, tail = (b'{"pad":"', b'"}') if json_object else (b"", b"")
+        filler = max(size - len(head) - len(tail), 0)
+        parts = [head]
+        while filler > 0:
+            parts.append(b"x" * min(filler, 65536))
+            filler -= len(parts[-1])
+        parts.append(tail)
+        try:
+            for part in parts:
+                if not part:
+                    continue
+                if chunked:
+                    self.wfile.write(b"%x\r\n" % len(part) + part + b"\r\n")
+                else:
+                    self.wfile.write(part)
+            if chunked:
+                self.wfile.write(b"0\r\n\r\n")
+        except ConnectionError:
+            self.close_connection = True
+
     def redirect(self, location):
         self.reply(302, b"moved", extra=[("Location", location)])
 
@@ -153,7 +188,11 @@ class Handler(BaseHTTPRequestHandler):
             status = int(query.get("status", ["200"])[0])
             self.reply(status, document, content_type="application/json")
         elif url.path == "/picture.png":
-            self.reply(200, tiny_png(), content_type="image/png")
+            padding = b"\0" * int(query.get("pad", ["0"])[0])
+            self.reply(200, tiny_png() + padding, content_type="image/png")
+        elif url.path == "/big":
+            self.send_big(int(query.get("bytes", ["0"])[0]), query.get("chunked") == ["1"],
+                          query.get("json") == ["1"])
         elif url.path == "/bytes":
             self.reply(200, bytes(range(256)) * 1024, content_type="application/octet-stream")
         else:

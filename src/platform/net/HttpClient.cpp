@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <limits>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -89,6 +91,9 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
+// Why a callback stopped its transfer.
+enum class Stopped { No, BodyTooLarge, OutOfMemory, Failed };
+
 // One request handed to curl.
 struct Transfer {
     HttpRequestId id = 0;
@@ -97,20 +102,42 @@ struct Transfer {
     curl_slist* headerList = nullptr;
     std::string postBody;
     HttpResponse response;
+    std::size_t maxBodyBytes = HttpClient::kDefaultMaxBodyBytes;
+    Stopped stopped = Stopped::No;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
+// Runs `step` for a curl callback, which must not let an exception into curl's C code:
+// a failure stops the transfer (a returned count other than `bytes` makes curl abort it)
+// and is reported when it completes.
+template <class Step>
+std::size_t Guarded(Transfer& transfer, std::size_t bytes, Step step) noexcept {
+    try {
+        return step();
+    } catch (const std::bad_alloc&) {
+        transfer.stopped = Stopped::OutOfMemory;
+    } catch (...) {
+        transfer.stopped = Stopped::Failed;
+    }
+    return bytes == 0 ? 1 : 0;
+}
+
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
     std::size_t bytes = size * count;
-    static_cast<Transfer*>(user)->response.body.append(data, bytes);
-    return bytes;
+    Transfer& transfer = *static_cast<Transfer*>(user);
+    return Guarded(transfer, bytes, [&]() -> std::size_t {
+        if (bytes > transfer.maxBodyBytes - transfer.response.body.size()) {
+            transfer.stopped = Stopped::BodyTooLarge;
+            return bytes == 0 ? 1 : 0;
+        }
+        transfer.response.body.append(data, bytes);
+        return bytes;
+    });
 }
 
 // Called once per header line of every response, the redirects' and interim ones
 // included, so a status line starts the response afresh.
-std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
-    std::size_t bytes = size * count;
-    HttpResponse& response = static_cast<Transfer*>(user)->response;
+std::size_t ReadHeader(char* data, std::size_t bytes, HttpResponse& response) {
     std::string_view line(data, bytes);
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
     if (line.starts_with("HTTP/")) {
@@ -133,6 +160,27 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
         it->second += value;
     }
     return bytes;
+}
+
+std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
+    std::size_t bytes = size * count;
+    Transfer& transfer = *static_cast<Transfer*>(user);
+    return Guarded(transfer, bytes, [&] { return ReadHeader(data, bytes, transfer.response); });
+}
+
+// What the error of a transfer a callback stopped says, or null when none did.
+const char* StoppedText(Stopped stopped) {
+    switch (stopped) {
+        case Stopped::BodyTooLarge:
+            return "HTTP response body is larger than the limit of ";
+        case Stopped::OutOfMemory:
+            return "out of memory for the HTTP response";
+        case Stopped::Failed:
+            return "the HTTP response could not be stored";
+        case Stopped::No:
+            break;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -177,7 +225,15 @@ struct HttpClient::Impl {
         long code = 0;
         curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &code);
         transfer.response.statusCode = code;
-        if (result != CURLE_OK) {
+        // curl refuses an announced length past the bound itself.
+        if (result == CURLE_FILESIZE_EXCEEDED) transfer.stopped = Stopped::BodyTooLarge;
+        if (const char* text = StoppedText(transfer.stopped)) {
+            transfer.response.error = text;
+            if (transfer.stopped == Stopped::BodyTooLarge) {
+                transfer.response.error += std::to_string(transfer.maxBodyBytes) + " bytes";
+            }
+            transfer.response.body.clear();
+        } else if (result != CURLE_OK) {
             transfer.response.error =
                 transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl_easy_strerror(result);
         }
@@ -189,7 +245,7 @@ struct HttpClient::Impl {
 
     HttpRequestId Start(const std::string& url, bool post, std::string body,
                         const std::map<std::string, std::string>& headers, Callback callback,
-                        double timeoutSeconds) {
+                        double timeoutSeconds, std::size_t maxBodyBytes) {
         HttpRequestId id = ++lastId;
         if (std::optional<std::string> problem = UrlProblem(url)) {
             Fail(id, std::move(callback), std::move(*problem));
@@ -214,6 +270,7 @@ struct HttpClient::Impl {
         auto transfer = std::make_unique<Transfer>();
         transfer->id = id;
         transfer->postBody = std::move(body);
+        transfer->maxBodyBytes = maxBodyBytes;
         transfer->easy = curl_easy_init();
         if (transfer->easy == nullptr) {
             Fail(id, std::move(callback), "could not create an HTTP transfer");
@@ -259,6 +316,9 @@ struct HttpClient::Impl {
                                std::min(kConnectTimeoutMs, *timeoutMs)));
         apply(curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, *timeoutMs));
         apply(curl_easy_setopt(easy, CURLOPT_USERAGENT, userAgent.c_str()));
+        apply(curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                               static_cast<curl_off_t>(std::min<std::size_t>(
+                                   maxBodyBytes, std::numeric_limits<curl_off_t>::max()))));
         if (transfer->headerList != nullptr) {
             apply(curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headerList));
         }
@@ -331,14 +391,16 @@ HttpClient::~HttpClient() {
     curl_multi_cleanup(impl_->multi);
 }
 
-HttpRequestId HttpClient::Get(const std::string& url, Callback callback, double timeoutSeconds) {
-    return impl_->Start(url, false, {}, {}, std::move(callback), timeoutSeconds);
+HttpRequestId HttpClient::Get(const std::string& url, Callback callback, double timeoutSeconds,
+                              std::size_t maxBodyBytes) {
+    return impl_->Start(url, false, {}, {}, std::move(callback), timeoutSeconds, maxBodyBytes);
 }
 
 HttpRequestId HttpClient::Post(const std::string& url, std::string body,
                                std::map<std::string, std::string> headers, Callback callback,
-                               double timeoutSeconds) {
-    return impl_->Start(url, true, std::move(body), headers, std::move(callback), timeoutSeconds);
+                               double timeoutSeconds, std::size_t maxBodyBytes) {
+    return impl_->Start(url, true, std::move(body), headers, std::move(callback), timeoutSeconds,
+                        maxBodyBytes);
 }
 
 bool HttpClient::Cancel(HttpRequestId id) {

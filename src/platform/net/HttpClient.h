@@ -18,10 +18,15 @@ using HttpRequestId = std::uint64_t;
 // engine and are driven by Poll(), which the owner calls once a frame. Every callback
 // runs inside Poll(), on the caller's thread. Redirects are followed (at most 5), only
 // http and https are spoken (redirects included), and every request has a connect
-// timeout and a whole-request timeout.
+// timeout, a whole-request timeout and a bound on the response body: a body past the
+// bound (announced or received, chunked or not) stops the transfer, and the request
+// completes with an error saying so.
 class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
+
+    // The body bound of a request that names none.
+    static constexpr std::size_t kDefaultMaxBodyBytes = 1024 * 1024;
 
     // `version` goes into the User-Agent header as "Mirk-Zal/<version>".
     explicit HttpClient(const std::string& version = "0");
@@ -36,14 +41,18 @@ public:
     // Starts a GET of `url`. `callback` (may be empty) runs exactly once, in a later
     // Poll(), unless the request is cancelled. A request that cannot start (scheme other
     // than http or https, timeout not a positive number) completes with an error text on
-    // the next Poll(), never inside this call.
-    HttpRequestId Get(const std::string& url, Callback callback, double timeoutSeconds = 30);
+    // the next Poll(), never inside this call. A response body longer than
+    // `maxBodyBytes` completes the request with an error and no body.
+    HttpRequestId Get(const std::string& url, Callback callback, double timeoutSeconds = 30,
+                      std::size_t maxBodyBytes = kDefaultMaxBodyBytes);
     // Starts a POST of `body` (bytes, sent unchanged) with the extra request `headers`.
     // A header whose name is not a valid token, or whose value holds a line break or a
-    // NUL, makes the request complete with an error naming the header.
+    // NUL, makes the request complete with an error naming the header. The answer's body
+    // has the same bound as a GET's.
     HttpRequestId Post(const std::string& url, std::string body,
                        std::map<std::string, std::string> headers, Callback callback,
-                       double timeoutSeconds = 30);
+                       double timeoutSeconds = 30,
+                       std::size_t maxBodyBytes = kDefaultMaxBodyBytes);
 
     // Stops a request that has not had its callback yet; its callback never runs. False
     // when the id is unknown, already delivered or already cancelled.

@@ -163,6 +163,8 @@ TEST_F(GameStateModel, AgeBoundsNarrowAndNeverCross) {
         std::uint32_t minAge, maxAge;
     };
     const Step steps[] = {
+        {true, -1, 0, 0},     // a negative age is no age, even for an unknown bound
+        {false, -5, 0, 0},    //
         {true, 25, 25, 0},    // unknown lower bound: taken
         {true, 20, 25, 0},    // below the lower bound: kept
         {true, 0, 25, 0},     // no age: kept

@@ -140,6 +140,11 @@ TEST_F(RemoteConfigDownload, FailedOrUnusableDownloadsLeaveTheSavedSettings) {
         {"no such path", server.Url("/missing"), {}},
         {"an array", Serving("[1,2]"), {}},
         {"a bad number", Serving(R"({"v":1e5})"), {"ERRORRemoteConfig"}},
+        // A valid document past the bound, sent without a length: the transfer stops.
+        {"past the bound",
+         server.Url("/big?json=1&chunked=1&bytes=" +
+                    std::to_string(RemoteConfigManager::MAX_DOCUMENT_BYTES + 1)),
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

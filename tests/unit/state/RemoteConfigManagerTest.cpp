@@ -89,11 +89,17 @@ TEST_F(RemoteConfigManagerTest, AnUpdateIsSuggestedOnlyForAnotherVersion) {
     EXPECT_FALSE(RemoteConfigManager::ShouldNotifyAboutUpdate());
 }
 
+// A JSON object {"pad":"xx..."} of exactly `bytes` bytes.
+std::string DocumentOf(std::size_t bytes) {
+    return R"({"pad":")" + std::string(bytes - 10, 'x') + R"("})";
+}
+
 TEST_F(RemoteConfigManagerTest, AMessageIsTakenOnlyWithANewIdAndOfferedOnce) {
     struct Case {
-        const char* json;
+        std::string json;
         std::optional<std::string> offered;
     };
+    const std::string longest(RemoteConfigManager::MAX_MESSAGE_BYTES, 'm');
     const std::vector<Case> cases = {
         {R"({"message_id":5,"message":"old news"})", std::nullopt},  // id already shown
         {R"({"message":"no id"})", std::nullopt},                    // id defaults to the stored
@@ -103,13 +109,16 @@ TEST_F(RemoteConfigManagerTest, AMessageIsTakenOnlyWithANewIdAndOfferedOnce) {
         {R"({"message_id":6,"message":7})", std::nullopt},                // not a text
         {R"({"message_id":6,"message":""})", std::nullopt},
         {R"({"message_id":6})", std::nullopt},
+        {R"({"message_id":6,"message":")" + longest + R"("})", longest},
+        // Past the bound: refused whole, not cut.
+        {R"({"message_id":6,"message":")" + longest + R"(m"})", std::nullopt},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.json);
+        SCOPED_TRACE(c.json.substr(0, 60));
         RemoteConfigManager::message.reset();
         RemoteConfigManager::messageId = 0;
         state->MessageId = 5;
-        ASSERT_TRUE(RemoteConfigManager::ParseJson(std::string(c.json)));
+        ASSERT_TRUE(RemoteConfigManager::ParseJson(c.json));
         EXPECT_EQ(state->MessageId, 5u);  // not shown yet
         EXPECT_EQ(RemoteConfigManager::GetMessage(), c.offered);
         EXPECT_EQ(state->MessageId, c.offered ? 6u : 5u);
@@ -220,6 +229,38 @@ TEST_F(RemoteConfigManagerTest, DownloadsThatChangeNothingOrDoNotParseAreDropped
     RemoteConfigManager::OnConfigLoaded("");
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(state->SavedJsonConfig, "");
+}
+
+TEST_F(RemoteConfigManagerTest, OnlyDocumentsWithinTheBoundAreUsedAndKept) {
+    AddConfigurable("a");
+    const std::string within = DocumentOf(RemoteConfigManager::MAX_DOCUMENT_BYTES);
+    const std::string past = DocumentOf(RemoteConfigManager::MAX_DOCUMENT_BYTES + 1);
+
+    // A saved document past the bound (from an older launch) is dropped from the state,
+    // so the next save does not write it again.
+    state->SavedJsonConfig = past;
+    RemoteConfigManager::LoadConfig();
+    EXPECT_EQ(log, std::vector<std::string>{"a.Init(null)"});
+    EXPECT_EQ(state->SavedJsonConfig, std::nullopt);
+
+    log.clear();
+    RemoteConfigManager::OnConfigLoaded(past);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(state->SavedJsonConfig, std::nullopt);
+
+    RemoteConfigManager::OnConfigLoaded(within);
+    EXPECT_EQ(log.size(), 1u);
+    EXPECT_EQ(state->SavedJsonConfig, within);
+    // A later document past the bound leaves the kept one.
+    RemoteConfigManager::OnConfigLoaded(past);
+    EXPECT_EQ(state->SavedJsonConfig, within);
+
+    log.clear();
+    state->SavedJsonConfig = within;
+    RemoteConfigManager::LoadConfig();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0], "a.Init(null)");
+    EXPECT_EQ(state->SavedJsonConfig, within);
 }
 
 TEST_F(RemoteConfigManagerTest, ADestroyedComponentIsNoLongerCalled) {

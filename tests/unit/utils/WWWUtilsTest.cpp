@@ -105,6 +105,27 @@ TEST(WWWUtilsText, FailuresNeverCallBack) {
     EXPECT_EQ(f.web.Pending(), 0u);
 }
 
+TEST(WWWUtilsText, ATextPastItsBoundIsAFailedDownload) {
+    TestSupport::LocalHttpServer server;
+    Fixture f;
+    const std::string at = std::to_string(WWWUtils::MAX_TEXT_BYTES);
+    const std::string over = std::to_string(WWWUtils::MAX_TEXT_BYTES + 1);
+    std::vector<std::size_t> sizes;
+    std::vector<Platform::RoutineHandle> handles;
+    for (const std::string& path :
+         {"/big?bytes=" + over, "/big?chunked=1&bytes=" + over, "/big?chunked=1&bytes=" + at}) {
+        handles.push_back(f.owner.StartCoroutine(WWWUtils::LoadTextEnumerator(
+            server.Url(path), [&](const std::string& text) { sizes.push_back(text.size()); })));
+    }
+    ASSERT_TRUE(f.RunUntil([&] {
+        for (auto h : handles) {
+            if (f.Running(h)) return false;
+        }
+        return true;
+    }));
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{WWWUtils::MAX_TEXT_BYTES}));
+}
+
 TEST(WWWUtilsText, NothingIsRequestedWithoutACallback) {
     Fixture f;
     Platform::RoutineHandle h =
@@ -142,6 +163,28 @@ TEST(WWWUtilsImage, ABodyThatIsNotAPictureIsAFailedDownload) {
     ASSERT_TRUE(f.RunUntil([&] { return !f.Running(h); }));
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(WWWUtils::isImageLoaded(server.Url("/fail")));
+}
+
+TEST(WWWUtilsImage, APicturePastItsBoundIsAFailedDownload) {
+    TestSupport::LocalHttpServer server;
+    Fixture f;
+    int calls = 0;
+    // A good picture with padding the picture reader would ignore, past the bound.
+    const std::string url =
+        server.Url("/picture.png?pad=" + std::to_string(WWWUtils::MAX_PICTURE_BYTES));
+    Platform::RoutineHandle h = f.owner.StartCoroutine(WWWUtils::LoadImageEnumerator(
+        url, [&](const std::shared_ptr<Platform::Picture>&) { ++calls; }));
+    ASSERT_TRUE(f.RunUntil([&] { return !f.Running(h); }));
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(WWWUtils::isImageLoaded(url));
+
+    // Padded within the bound, the same picture arrives.
+    const std::string within = server.Url("/picture.png?pad=1000");
+    h = f.owner.StartCoroutine(WWWUtils::LoadImageEnumerator(
+        within, [&](const std::shared_ptr<Platform::Picture>&) { ++calls; }));
+    ASSERT_TRUE(f.RunUntil([&] { return !f.Running(h); }));
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(WWWUtils::isImageLoaded(within));
 }
 
 TEST(WWWUtilsImage, APictureIsHandedOverCachedAndServedFromTheCache) {

@@ -167,6 +167,51 @@ TEST_F(HttpClientTest, BinaryBodyArrivesByteForByte) {
     EXPECT_TRUE(response.body == expected);
 }
 
+TEST_F(HttpClientTest, BodyPastTheBoundStopsTheRequestWithAnError) {
+    constexpr std::size_t kBound = 100'000;
+    struct Case {
+        std::string path;
+        bool post;
+        bool refused;
+    };
+    const std::string over = std::to_string(kBound + 1), at = std::to_string(kBound);
+    // 64 MiB sent in chunks without a length: the transfer must stop at the bound, not
+    // take the whole body in first.
+    const std::string huge = std::to_string(64 * 1024 * 1024);
+    const Case cases[] = {
+        {"/big?bytes=" + over, false, true},
+        {"/big?chunked=1&bytes=" + over, false, true},
+        {"/big?chunked=1&bytes=" + huge, false, true},
+        {"/big?bytes=" + over, true, true},
+        {"/big?bytes=" + at, false, false},
+        {"/big?chunked=1&bytes=" + at, false, false},
+    };
+    HttpClient client;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path + (c.post ? " (POST)" : ""));
+        Received received;
+        if (c.post) {
+            client.Post(Url(c.path), "{}", {}, received.Recorder(), 30, kBound);
+        } else {
+            client.Get(Url(c.path), received.Recorder(), 30, kBound);
+        }
+        Drain(client);
+        ASSERT_EQ(received.calls, 1);
+        if (c.refused) {
+            EXPECT_EQ(received.response.error,
+                      "HTTP response body is larger than the limit of 100000 bytes");
+            EXPECT_TRUE(received.response.body.empty());
+        } else {
+            EXPECT_FALSE(received.response.HasError()) << received.response.error;
+            EXPECT_EQ(received.response.body.size(), kBound);
+        }
+    }
+    // A request that names no bound has the default one.
+    HttpResponse unnamed = Fetch(
+        client, Url("/big?chunked=1&bytes=" + std::to_string(HttpClient::kDefaultMaxBodyBytes + 1)));
+    EXPECT_NE(unnamed.error.find("larger than the limit"), std::string::npos) << unnamed.error;
+}
+
 TEST_F(HttpClientTest, TimeoutEndsRequestWithErrorInCallback) {
     HttpClient client;
     HttpResponse late = Fetch(client, Url("/slow?ms=5000"), 0.2);
