@@ -1,9 +1,12 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <climits>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <system_error>
 #include <tuple>
 #include <utility>
 
@@ -80,7 +83,41 @@ std::pair<int, int> WindowSize(const std::string& option, const std::string& tex
 
 std::string Path(const std::string& option, const std::string& text) {
     if (text.empty()) throw CommandLineError(option + " needs a path");
+    // The system's own bounds; past them every use of the path fails later, less clearly.
+    bool tooLong = text.size() > PATH_MAX - 1;
+    for (std::size_t start = 0; !tooLong && start < text.size();) {
+        std::size_t slash = text.find('/', start);
+        std::size_t end = slash == std::string::npos ? text.size() : slash;
+        tooLong = end - start > NAME_MAX;
+        start = end + 1;
+    }
+    if (tooLong) {
+        throw CommandLineError(option + " has a path too long for the system (at most " +
+                               std::to_string(PATH_MAX - 1) + " bytes, " +
+                               std::to_string(NAME_MAX) + " in one name)");
+    }
     return text;
+}
+
+// A path to a file read or written: an existing folder there is refused now, since
+// reading one gives nothing and writing one fails only once the run is under way.
+std::string FilePath(const std::string& option, const std::string& text) {
+    std::string path = Path(option, text);
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        throw CommandLineError(option + " names a folder, not a file: \"" + path + "\"");
+    }
+    return path;
+}
+
+// A path to a folder: an existing file there is refused.
+std::string FolderPath(const std::string& option, const std::string& text) {
+    std::string path = Path(option, text);
+    std::error_code error;
+    if (std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error)) {
+        throw CommandLineError(option + " names a file, not a folder: \"" + path + "\"");
+    }
+    return path;
 }
 
 }  // namespace
@@ -100,11 +137,11 @@ Options CommandLine::Parse(const std::vector<std::string>& args) {
     const std::map<std::string, Valued> valued = {
         {"--frames", [&](auto& o, auto& v) { options.frames = WholeNumber(o, v); }},
         {"--seconds", [&](auto& o, auto& v) { options.seconds = Seconds(o, v); }},
-        {"--data-dir", [&](auto& o, auto& v) { options.dataDir = Path(o, v); }},
-        {"--settings", [&](auto& o, auto& v) { options.settingsFile = Path(o, v); }},
-        {"--input", [&](auto& o, auto& v) { options.inputFile = Path(o, v); }},
-        {"--assets", [&](auto& o, auto& v) { options.assetsDir = Path(o, v); }},
-        {"--events-out", [&](auto& o, auto& v) { options.eventsOut = Path(o, v); }},
+        {"--data-dir", [&](auto& o, auto& v) { options.dataDir = FolderPath(o, v); }},
+        {"--settings", [&](auto& o, auto& v) { options.settingsFile = FilePath(o, v); }},
+        {"--input", [&](auto& o, auto& v) { options.inputFile = FilePath(o, v); }},
+        {"--assets", [&](auto& o, auto& v) { options.assetsDir = FolderPath(o, v); }},
+        {"--events-out", [&](auto& o, auto& v) { options.eventsOut = FilePath(o, v); }},
         {"--seed", [&](auto& o, auto& v) { options.seed = Seed(o, v); }},
         {"--now", [&](auto& o, auto& v) { options.now = UnixSeconds(o, v); }},
         {"--until-level", [&](auto& o, auto& v) { options.untilLevel = Level(o, v); }},
@@ -112,9 +149,10 @@ Options CommandLine::Parse(const std::vector<std::string>& args) {
          [&](auto& o, auto& v) {
              std::tie(options.windowWidth, options.windowHeight) = WindowSize(o, v);
          }},
-        {"--screenshot", [&](auto& o, auto& v) { options.screenshot = Path(o, v); }},
+        {"--screenshot", [&](auto& o, auto& v) { options.screenshot = FilePath(o, v); }},
         {"--screenshot-at", [&](auto& o, auto& v) { options.screenshotAt = Seconds(o, v); }},
-        {"--screenshot-dir", [&](auto& o, auto& v) { options.screenshotDir = Path(o, v); }},
+        {"--screenshot-dir",
+         [&](auto& o, auto& v) { options.screenshotDir = FolderPath(o, v); }},
     };
 
     for (std::size_t i = 0; i < args.size(); ++i) {

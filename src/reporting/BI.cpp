@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 #include <typeinfo>
+#include <vector>
 #include <utility>
 
 #include "platform/core/Exceptions.h"
@@ -46,6 +47,28 @@ constexpr int kPoolIncrease = 10;
 std::unique_ptr<Collections::ObjectPool<Utils::JsonDictionary>>& Pool() {
     static std::unique_ptr<Collections::ObjectPool<Utils::JsonDictionary>> pool;
     return pool;
+}
+
+// Records that left the queue, waiting to go back to the pool until nothing else holds
+// them (a caller or a post in flight may still).
+std::vector<EventRecord>& Retired() {
+    static std::vector<EventRecord> retired;
+    return retired;
+}
+
+void Retire(EventRecord record) {
+    if (record) Retired().push_back(std::move(record));
+}
+
+// Gives back to `pool` the retired records only the pool and the retired list still hold.
+void Recycle(Collections::ObjectPool<Utils::JsonDictionary>& pool) {
+    std::erase_if(Retired(), [&pool](const EventRecord& record) {
+        const long holders = record.use_count();
+        // Two: the pool's and this list's for a pooled record, or this list's and another
+        // holder's for one read from the cache, which the pool does not know.
+        if (holders == 2) pool.ReturnIfContains(record);
+        return holders <= 2;
+    });
 }
 
 std::function<void(const std::string&)>& Sink() {
@@ -110,7 +133,11 @@ Collections::ObjectPool<Utils::JsonDictionary>& BI::dataPool() {
 }
 
 EventRecord BI::GetDataObject() {
-    return dataPool().Borrow();
+    Collections::ObjectPool<Utils::JsonDictionary>& pool = dataPool();
+    Recycle(pool);
+    EventRecord record = pool.Borrow();
+    record->Clear();  // a returned record still holds what it carried
+    return record;
 }
 
 std::optional<std::string> BI::GetDeviceName() {
@@ -148,6 +175,7 @@ void BI::Queue(const std::string& name, EventRecord data) {
 void BI::Event(const std::string& name, EventRecord data) {
     Queue(name, std::move(data));
     if (eventsQueue.size() > static_cast<std::size_t>(MAX_EVENTS_IN_QUEUE)) {
+        for (int i = 0; i < CLEARED_EVENTS; ++i) Retire(eventsQueue[i]);
         eventsQueue.erase(eventsQueue.begin(), eventsQueue.begin() + CLEARED_EVENTS);
         Queue("ClearedEventsPool", nullptr);
     }
@@ -238,12 +266,16 @@ void BI::OnPostAnswered(const Platform::HttpResponse& response, const EventRecor
     const bool headIsSent = sent && !eventsQueue.empty() && eventsQueue.front() == sent;
     if (!response.HasError() && ZelkorExtensions::IsOk(response)) {
         ResetBackoff();
-        if (headIsSent) eventsQueue.pop_front();
+        if (headIsSent) {
+            Retire(eventsQueue.front());
+            eventsQueue.pop_front();
+        }
         attempts = 0;
     } else {
         if (headIsSent) {
             attempts += 1;
             if (attempts >= MAX_ATTEMPTS) {
+                Retire(eventsQueue.front());
                 eventsQueue.pop_front();
                 attempts = 0;
             }
@@ -290,9 +322,18 @@ void BI::LoadEventsQueue() {
     try {
         const std::string& path = eventsCachePath();
         if (!Platform::Storage::Exists(path)) return;
-        std::deque<EventRecord> cached = EventCache::Read(Platform::Storage::ReadAllText(path));
+        std::deque<EventRecord> cached =
+            EventCache::Read(Platform::Storage::ReadAllText(path, MAX_CACHE_BYTES));
         // The cached events are older than any queued in this launch before now.
         cached.insert(cached.end(), eventsQueue.begin(), eventsQueue.end());
+        const auto bound = static_cast<std::size_t>(MAX_EVENTS_IN_QUEUE);
+        if (cached.size() > bound) {
+            const std::size_t left = cached.size() - bound;
+            Platform::Log::Warning("The event cache holds more than " + std::to_string(bound) +
+                                   " events; the " + std::to_string(left) +
+                                   " oldest are left out");
+            cached.erase(cached.begin(), cached.begin() + static_cast<std::ptrdiff_t>(left));
+        }
         eventsQueue = std::move(cached);
         Platform::Storage::Delete(path);
     } catch (const std::exception& failure) {
@@ -353,6 +394,7 @@ void BI::Reset() {
     attempts = 0;
     waitForCallback = false;
     isInForeground = true;
+    Retired().clear();
     Pool().reset();
     Sink() = nullptr;
     Reachability() = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <exception>
@@ -61,6 +62,8 @@ public:
     static constexpr std::string_view TABLE = "zelkor.zelkor_events";
     static constexpr std::string_view APP = "com.zelkor.mirkzal";
     static constexpr std::string_view CACHE_FILE_NAME = "event.s";
+    // Longest cache file read back: a full queue of large events fits several times over.
+    static constexpr std::size_t MAX_CACHE_BYTES = 8 * 1024 * 1024;
 
     // The live component, or null.
     static BI* instance;
@@ -82,8 +85,9 @@ public:
     // The cache file: the internal persistent data path followed by "/event.s", worked
     // out on first use.
     static const std::string& eventsCachePath();
-    // Source of fresh event records: 10 records, growing by 10. Records are never
-    // returned, so every record the pool hands out is empty.
+    // Source of fresh event records: 10 records, growing by 10. A record that left the
+    // queue (sent, given up or dropped by the bound) goes back once nothing else holds it,
+    // so the pool stays near the queue's bound; every record it hands out is empty.
     static Collections::ObjectPool<Utils::JsonDictionary>& dataPool();
 
     // A fresh empty event record.
@@ -130,7 +134,9 @@ public:
     // and otherwise swallowed.
     static void SaveEventsQueue();
     // Reads the cache file, puts its events before those already queued, and deletes it.
-    // Failures are swallowed; a file that cannot be read or parsed stays where it is.
+    // Past MAX_EVENTS_IN_QUEUE events in all, the oldest cached ones are left out. Failures
+    // are swallowed; a file that cannot be read or parsed, or is over MAX_CACHE_BYTES,
+    // stays where it is.
     static void LoadEventsQueue();
 
     // Whether the settings connect the sending stage: an http or https endpoint and a

@@ -80,6 +80,7 @@ TEST(Program, ScriptedInputIsReadAndBadLinesAreNamed) {
 }
 
 TEST(Program, BadArgumentsExitWithTwoAndNameTheArgument) {
+    TempDir folder;
     struct Case {
         std::vector<std::string> args;
         std::string named;
@@ -89,6 +90,9 @@ TEST(Program, BadArgumentsExitWithTwoAndNameTheArgument) {
         {{"--headless", "--frames", "many"}, "--frames"},
         {{"--headless", "--settings", "/nonexistent/settings.json"}, "/nonexistent/settings.json"},
         {{"--headless", "--assets", "/nonexistent/assets"}, "/nonexistent/assets"},
+        {{"--headless", "--frames", "1", "--input", folder.Path().string()}, "--input"},
+        {{"--headless", "--frames", "1", "--data-dir", "/tmp/" + std::string(300, 'd')},
+         "--data-dir"},
     };
     for (const Case& c : cases) {
         ProgramResult r = Mirkzal(c.args);

@@ -12,11 +12,12 @@ namespace Platform {
 
 // A mixer without a device: it keeps the whole state of every voice and a log of what
 // happened (starts, ends, stops, pauses, volume and mute changes), which tests and the
-// headless front end read. Calls that change nothing are not logged. The log keeps the
-// latest `logLimit` entries.
+// headless front end read. Calls that change nothing are not logged. The log is a ring of
+// the latest `logLimit` entries: the oldest go as new ones come, so a long headless run
+// keeps a fixed amount. Tests read what a few seconds of play log, far below the default.
 class RecordingMixer : public Mixer {
 public:
-    static constexpr std::size_t kDefaultLogLimit = 100000;
+    static constexpr std::size_t kDefaultLogLimit = 4096;
 
     explicit RecordingMixer(std::size_t voices = kDefaultVoices);
 

@@ -139,6 +139,9 @@ void Settings::LoadText(std::string_view json, std::string_view source) {
         parsed = Json::parse(json.begin(), json.end());
     } catch (const Json::parse_error& error) {
         Reject(SyntaxProblem(error, json), source);
+    } catch (const Json::out_of_range&) {
+        // The parser's text quotes the number, which could be part of a secret.
+        Reject("invalid JSON: a number is too large", source);
     }
     // Everything is checked on a copy, so a rejected text changes nothing.
     Values updated = values_;

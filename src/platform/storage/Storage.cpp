@@ -7,7 +7,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -292,13 +294,23 @@ bool Storage::Exists(const fs::path& path) {
 }
 
 std::string Storage::ReadAllText(const fs::path& path) {
+    return ReadAllText(path, std::numeric_limits<std::size_t>::max());
+}
+
+std::string Storage::ReadAllText(const fs::path& path, std::size_t maxBytes) {
     int fd = OpenWithRetry(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) Fail("read", path, errno);
     FileDescriptor file(fd);
+    auto tooLong = [&] {
+        throw IOException("cannot read \"" + path.string() + "\": it is larger than the limit of " +
+                          std::to_string(maxBytes) + " bytes");
+    };
     std::string bytes;
     struct stat info;
-    if (::fstat(fd, &info) == 0 && info.st_size > 0)
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+        if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) tooLong();
         bytes.reserve(static_cast<size_t>(info.st_size));
+    }
     char chunk[65536];
     for (;;) {
         ssize_t got = ::read(fd, chunk, sizeof chunk);
@@ -307,6 +319,8 @@ std::string Storage::ReadAllText(const fs::path& path) {
             Fail("read", path, errno);
         }
         if (got == 0) break;
+        // The file may grow while it is read.
+        if (static_cast<std::size_t>(got) > maxBytes - bytes.size()) tooLong();
         bytes.append(chunk, static_cast<size_t>(got));
     }
     return bytes;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -25,6 +26,9 @@ public:
     static bool Exists(const std::filesystem::path& path);
     // The file's bytes.
     static std::string ReadAllText(const std::filesystem::path& path);
+    // The same for a file of at most `maxBytes`; a longer one is an IOException naming it
+    // and the bound, found without reading more than the bound.
+    static std::string ReadAllText(const std::filesystem::path& path, std::size_t maxBytes);
     // Creates or truncates the file and writes the bytes.
     static void WriteAllText(const std::filesystem::path& path, std::string_view bytes);
     // Removes the file; a missing file is not an error.

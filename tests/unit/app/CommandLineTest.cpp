@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "app/CommandLine.h"
+#include "support/TempDir.h"
 
 using App::CommandLine;
 using App::CommandLineError;
@@ -76,6 +79,50 @@ TEST(CommandLine, BadArgumentsAreNamed) {
             EXPECT_EQ(e.what(), c.message);
         }
     }
+}
+
+TEST(CommandLine, PathsOfTheWrongKindOrPastTheSystemsBoundsAreNamed) {
+    TestSupport::TempDir dir;
+    const std::string folder = dir.Path().string();
+    const std::string file = (dir / "file.txt").string();
+    std::ofstream(file) << "x";
+    const std::string longName(256, 'n');
+    const std::string longPath = "/" + std::string(4096, 'p');
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        // Read as an empty script before.
+        {{"--input", folder}, "--input names a folder, not a file: \"" + folder + "\""},
+        {{"--settings", folder}, "--settings names a folder, not a file: \"" + folder + "\""},
+        {{"--events-out", folder}, "--events-out names a folder, not a file: \"" + folder + "\""},
+        {{"--screenshot", folder}, "--screenshot names a folder, not a file: \"" + folder + "\""},
+        {{"--data-dir", file}, "--data-dir names a file, not a folder: \"" + file + "\""},
+        {{"--assets", file}, "--assets names a file, not a folder: \"" + file + "\""},
+        {{"--screenshot-dir", file},
+         "--screenshot-dir names a file, not a folder: \"" + file + "\""},
+        // Failed later with exit status 1 before.
+        {{"--data-dir", folder + "/" + longName},
+         "--data-dir has a path too long for the system (at most 4095 bytes, 255 in one name)"},
+        {{"--data-dir", longPath},
+         "--data-dir has a path too long for the system (at most 4095 bytes, 255 in one name)"},
+        {{"--input", longName},
+         "--input has a path too long for the system (at most 4095 bytes, 255 in one name)"},
+    };
+    for (const Case& c : cases) {
+        try {
+            CommandLine::Parse(c.args);
+            ADD_FAILURE() << "accepted: " << c.args[0] << " " << c.args[1].substr(0, 80);
+        } catch (const CommandLineError& e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+    }
+    // The right kinds, and names at the bound, pass.
+    Options o = CommandLine::Parse({"--input", file, "--data-dir", folder, "--settings",
+                                    folder + "/" + std::string(255, 's')});
+    EXPECT_EQ(o.inputFile, file);
+    EXPECT_EQ(o.dataDir, folder);
 }
 
 TEST(CommandLine, UsageListsTheOptions) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -127,6 +129,34 @@ TEST_F(Cache, ADamagedCacheIsLeftInPlaceAndChangesNothing) {
         world.runtime.SetApplicationPaused(true);
         EXPECT_EQ(CachedNames(), (std::vector<std::string>{"started"}));
     }
+}
+
+TEST_F(Cache, ACacheOverTheSizeBoundIsLeftInPlaceAndNotRead) {
+    const std::string head = R"([{"event":"big","pad":")", tail = R"("}])";
+    const std::string text =
+        head + std::string(BI::MAX_CACHE_BYTES + 1 - head.size() - tail.size(), 'x') + tail;
+    WriteCache(text);
+    BI::LoadEventsQueue();
+    EXPECT_TRUE(BI::eventsQueue.empty());
+    EXPECT_EQ(std::filesystem::file_size(CachePath()), BI::MAX_CACHE_BYTES + 1);
+}
+
+TEST_F(Cache, ACacheOfMoreEventsThanTheQueueHoldsKeepsTheNewest) {
+    std::deque<Zelkor::Reporting::EventRecord> records;
+    for (int i = 0; i < 5 * BI::MAX_EVENTS_IN_QUEUE; ++i) {
+        auto record = std::make_shared<Zelkor::Utils::JsonDictionary>();
+        record->Set("event", "e" + std::to_string(i));
+        records.push_back(record);
+    }
+    WriteCache(EventCache::Write(records));
+    BI::Event("now");
+    BI::LoadEventsQueue();
+    const std::vector<std::string> names = QueuedNames();
+    ASSERT_EQ(names.size(), static_cast<std::size_t>(BI::MAX_EVENTS_IN_QUEUE));
+    EXPECT_EQ(names.front(), "e" + std::to_string(4 * BI::MAX_EVENTS_IN_QUEUE + 1));
+    EXPECT_EQ(names[names.size() - 2], "e" + std::to_string(5 * BI::MAX_EVENTS_IN_QUEUE - 1));
+    EXPECT_EQ(names.back(), "now");
+    EXPECT_FALSE(std::filesystem::exists(CachePath()));
 }
 
 TEST_F(Cache, SavingAnEmptyQueueRemovesAStaleCache) {

@@ -8,6 +8,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/time/WallClock.h"
 #include "reporting/BI.h"
+#include "utils/JsonValue.h"
 #include "utils/ZelkorExtensions.h"
 
 using namespace ReportingTest;
@@ -110,8 +111,26 @@ TEST_F(EventQueue, OverTheBoundTheOldestHalfIsDroppedAndTheClearingIsReported) {
     EXPECT_EQ(names.back(), "ClearedEventsPool");
     EXPECT_EQ(BI::eventsQueue.back()->Count(), 4);  // stamped keys only
     EXPECT_EQ(BI::queuedEventsTotal(), 1002);
-    // Records come from the pool in batches of 10 and are never returned.
+    // Records come from the pool in batches of 10; the dropped ones serve again.
     EXPECT_EQ(BI::dataPool().Count(), 1010);
+}
+
+TEST_F(EventQueue, DroppedRecordsGoBackToThePoolSoItStaysNearTheBound) {
+    for (int i = 0; i < 20'000; ++i) {
+        EventRecord data = BI::GetDataObject();
+        data->Set("i", i);
+        BI::Event("e", data);
+    }
+    EXPECT_LE(BI::dataPool().Count(), BI::MAX_EVENTS_IN_QUEUE + 20);
+    // A record handed out again carries nothing of its last event.
+    EXPECT_EQ(BI::GetDataObject()->Count(), 0);
+    // One still held by its caller is not handed out again while held.
+    EventRecord held = BI::GetDataObject();
+    held->Set("mine", 1);
+    BI::Event("held", held);
+    for (int i = 0; i < 3 * BI::MAX_EVENTS_IN_QUEUE; ++i) BI::Event("e");
+    EXPECT_EQ(held->Get("mine"), Zelkor::Utils::JsonValue(1));
+    EXPECT_EQ(TextOf(held, "event"), "held");
 }
 
 TEST_F(EventQueue, ErrorEventsKeepTheFirst254Characters) {

@@ -118,6 +118,18 @@ TEST_F(Sending, EachEventIsSignedPostedAndLeavesTheQueueWhenAcknowledged) {
     EXPECT_EQ(BI::attempts, 0);
 }
 
+TEST_F(Sending, SentRecordsGoBackToThePool) {
+    Connect(Collector());
+    World world;
+    world.AddPipeline();
+    for (int round = 0; round < 5; ++round) {
+        for (int i = 0; i < 5; ++i) BI::Event("e");
+        ASSERT_TRUE(world.RunUntil([] { return BI::eventsQueue.empty() && !BI::waitForCallback; }));
+    }
+    // 26 events, never more than 6 queued at once: the first 10 records serve them all.
+    EXPECT_EQ(BI::dataPool().Count(), 10);
+}
+
 TEST_F(Sending, NothingIsPostedUntilAPlayerStateIsCurrent) {
     Zelkor::GameState::instance.reset();
     Connect(Collector());

@@ -224,6 +224,21 @@ TEST(RecordingMixer, StopAllAndVoiceSnapshots) {
     EXPECT_EQ(mixer.Entries(Kind::Stop).size(), 2u);
 }
 
+TEST(RecordingMixer, AnHoursLogWrapsAroundAFewThousandEntries) {
+    RecordingMixer mixer;  // the runtime's default
+    // Ten sounds a second for an hour, each started and ending.
+    const int sounds = 10 * 3600;
+    auto clip = TestClip("tick", 0.5);
+    for (int i = 0; i < sounds; ++i) {
+        mixer.Play(clip, VoiceSettings{});
+        mixer.Advance(1.0);
+    }
+    EXPECT_LE(mixer.log().size(), 10'000u);
+    EXPECT_GE(mixer.log().size(), 1'000u);  // still plenty for what a test reads
+    EXPECT_EQ(mixer.log().back().kind, Kind::End);
+    EXPECT_EQ(mixer.log().back().time, static_cast<double>(sounds));
+}
+
 TEST(RecordingMixer, LogKeepsTheLatestEntries) {
     RecordingMixer mixer;
     for (int i = 0; i < 5; ++i) mixer.Play(TestClip(std::to_string(i), 1), VoiceSettings{});

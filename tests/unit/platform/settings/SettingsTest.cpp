@@ -128,6 +128,10 @@ TEST(Settings, BadTextIsRejectedByKeyAndChangesNothing) {
         {R"({"events_url": "x",})", {"invalid JSON at line 1, column 20"}},
         {"", {"invalid JSON at line 1, column 1", "unexpected end of input"}},
         {"{\n  \"events_url\": \"x\"\n  \"store_url\": \"y\"\n}", {"invalid JSON at line 3"}},
+        // A number past a double: refused like any bad text, not let out as the parser's
+        // own failure.
+        {R"({"events_url": 1e999})", {"settings: invalid JSON: a number is too large"}},
+        {"6600E0013357948034506", {"invalid JSON: a number is too large"}},
     };
     Settings settings;
     settings.LoadText(R"({"events_url": "https://before.example", "services": {"ads": false}})");
