@@ -128,7 +128,14 @@ void Settings::LoadFile(const std::filesystem::path& path) {
     std::string text;
     char chunk[16384];
     size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) text.append(chunk, got);
+    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
+        if (got > kMaxFileBytes - text.size()) {
+            throw IOException("settings: cannot read \"" + path.string() +
+                              "\": it is larger than the limit of " +
+                              std::to_string(kMaxFileBytes) + " bytes");
+        }
+        text.append(chunk, got);
+    }
     if (std::ferror(file.get())) fail(errno);
     LoadText(text, path.string());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -17,8 +18,11 @@ public:
     // The built-in defaults.
     Settings();
 
+    // Longest settings file read.
+    static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+
     // Applies the JSON object in the file over the current values. A missing or
-    // unreadable file is an IOException naming it.
+    // unreadable file, or one longer than kMaxFileBytes, is an IOException naming it.
     void LoadFile(const std::filesystem::path& path);
     // Applies a JSON object over the current values; `source` names it in messages.
     void LoadText(std::string_view json, std::string_view source = {});

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -210,6 +213,35 @@ TEST_F(HttpClientTest, BodyPastTheBoundStopsTheRequestWithAnError) {
     HttpResponse unnamed = Fetch(
         client, Url("/big?chunked=1&bytes=" + std::to_string(HttpClient::kDefaultMaxBodyBytes + 1)));
     EXPECT_NE(unnamed.error.find("larger than the limit"), std::string::npos) << unnamed.error;
+}
+
+// The address space the process uses now, in bytes.
+std::size_t AddressSpaceInUse() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+TEST_F(HttpClientTest, RunningOutOfMemoryFailsTheRequestNotTheProgram) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's reservations do not fit under an address-space cap";
+#endif
+    // A gigabyte with no bound named: the body outgrows the memory first.
+    const std::string url = Url("/big?chunked=1&bytes=" + std::to_string(std::size_t{1} << 30));
+    // In a child process with 200 MiB more address space than it uses now.
+    auto download = [&url] {
+        const rlimit cap{AddressSpaceInUse() + (200u << 20), RLIM_INFINITY};
+        if (::setrlimit(RLIMIT_AS, &cap) != 0) std::_Exit(4);
+        HttpClient client;
+        Received received;
+        client.Get(url, received.Recorder(), 60, std::numeric_limits<std::size_t>::max());
+        Drain(client);
+        std::fprintf(stderr, "error: %s\n", received.response.error.c_str());
+        std::_Exit(received.calls == 1 && received.response.body.empty() ? 0 : 3);
+    };
+    EXPECT_EXIT(download(), ::testing::ExitedWithCode(0),
+                "error: out of memory for the HTTP response");
 }
 
 TEST_F(HttpClientTest, TimeoutEndsRequestWithErrorInCallback) {

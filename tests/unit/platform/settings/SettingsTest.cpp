@@ -174,6 +174,11 @@ TEST(Settings, FilesAreNamedInEveryError) {
     ExpectFailure<FormatException>([&] { settings.LoadFile(broken); },
                                    {broken.string(), "line 3, column 3"});
 
+    const fs::path huge = dir / "huge.json";
+    WriteFile(huge, std::string(Settings::kMaxFileBytes, ' ') + "{}");  // valid, but too long
+    ExpectFailure<IOException>([&] { settings.LoadFile(huge); },
+                               {huge.string(), "larger than the limit of 1048576 bytes"});
+
     const fs::path unknown = dir / "unknown.json";
     WriteFile(unknown, R"({"servces": {}})");
     ExpectFailure<FormatException>([&] { settings.LoadFile(unknown); },
