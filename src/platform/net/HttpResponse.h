@@ -6,8 +6,9 @@
 namespace Platform {
 
 // What came back for one HTTP request. A transport failure (no connection, timeout, a
-// refused redirect) leaves `error` non-empty; an answer with any status code, 404 and
-// 500 included, is a transport success with an empty `error`.
+// refused redirect, a body past the request's bound, no memory for the body) leaves
+// `error` non-empty and `body` empty for the last two; an answer with any status code,
+// 404 and 500 included, is a transport success with an empty `error`.
 struct HttpResponse {
     // The final response's status code; 0 when no response arrived.
     long statusCode = 0;
