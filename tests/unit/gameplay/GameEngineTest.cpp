@@ -137,8 +137,10 @@ TEST_F(GameEngineTest, ChoicesTheCatalogueDoesNotHoldFallBackOnceAndAreReportedO
     EXPECT_EQ(state->CurrentLevel, 3u) << "the last of the three levels";
     EXPECT_EQ(state->LastLevel, 9u);
     EXPECT_TRUE(GameState::OwnedWeapons.count(kPrefix + "retired"));
-    EXPECT_EQ(Errors("Weapon"), std::vector<std::string>{"Weapon not defined " + kPrefix + "retired"});
-    EXPECT_EQ(Errors("Suit"), std::vector<std::string>{"Suit not defined " + kPrefix + "retiredsuit"});
+    EXPECT_EQ(Errors("Weapon"),
+              std::vector<std::string>{"Weapon not defined " + kPrefix + "retired"});
+    EXPECT_EQ(Errors("Suit"),
+              std::vector<std::string>{"Suit not defined " + kPrefix + "retiredsuit"});
     EXPECT_EQ(Errors("Level"),
               std::vector<std::string>{"Level 7 is beyond the level table of 3 levels"});
 }
