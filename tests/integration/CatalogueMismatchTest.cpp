@@ -92,9 +92,17 @@ TEST(CatalogueMismatch, ALevelWithoutConstructsIsRefusedAtLoadNamingTheFileAndTh
     std::ofstream(assets / "obstacles" / "constructs.json")
         << nlohmann::json{{"constructs", constructs}}.dump(2);
 
-    ProgramResult r =
-        RunProgram(MIRKZAL_EXE, {"--headless", "--seconds", "5", "--data-dir",
-                                 (dir / "data").string(), "--assets", assets.string()});
+    // A returning player, whose save the refused start leaves as it was.
+    const std::filesystem::path data = dir / "data";
+    std::filesystem::create_directories(data);
+    ASSERT_EQ(RunProgram(StateTool(), {"write", (data / "dat.a").string()},
+                         R"({"Version":"1.1.06","Visits":3,"Games":5,"Coins":77})")
+                  .exitCode,
+              0);
+    const std::string saved = ReadAll(data / "dat.a");
+
+    ProgramResult r = RunProgram(MIRKZAL_EXE, {"--headless", "--seconds", "5", "--data-dir",
+                                               data.string(), "--assets", assets.string()});
     EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
     // The level's file and entry, and the file that left it without constructs.
     const std::string levels = (assets / "levels" / "levels.json").string();
@@ -104,4 +112,5 @@ TEST(CatalogueMismatch, ALevelWithoutConstructsIsRefusedAtLoadNamingTheFileAndTh
               std::string::npos)
         << r.err;
     EXPECT_EQ(r.out.find("\"frames\""), std::string::npos) << "no summary of a run: " << r.out;
+    EXPECT_EQ(ReadAll(data / "dat.a"), saved);
 }
