@@ -2,6 +2,7 @@
 
 #include "audio/GameAudio.h"
 #include "content/AssetText.h"
+#include "content/ContentCheck.h"
 #include "content/MainSceneParts.h"
 #include "content/SoundClips.h"
 #include "economy/GameShop.h"
@@ -22,7 +23,6 @@ void ManagersBuilder::Build(MainSceneParts& parts) {
 
     auto& levels = managers->AddComponent<Product::LevelsConfig>();
     levels.LoadLevelsAsset(levels.levelsAsset);
-    levels.levelsAsset.clear();
     parts.levels = &levels;
 
     auto& difficulty = managers->AddComponent<Product::DifficultyConfig>();
@@ -33,19 +33,30 @@ void ManagersBuilder::Build(MainSceneParts& parts) {
     obstacles.LoadObstaclesAsset(obstacles.obstaclesAsset);
     obstacles.LoadConstructsAsset(obstacles.constructsAsset);
     obstacles.CheckConstructTypes(AssetText::FileName(obstacles.constructsAsset));
-    obstacles.obstaclesAsset.clear();
-    obstacles.constructsAsset.clear();
 
     auto& weapons = managers->AddComponent<Product::WeaponsConfig>();
     weapons.LoadWeaponsAsset(weapons.weaponsAsset);
-    weapons.weaponsAsset.clear();
     parts.weapons = &weapons;
     auto& bullets = managers->AddComponent<Product::BulletsConfig>();
     bullets.LoadBulletsAsset(bullets.bulletsAsset);
-    bullets.bulletsAsset.clear();
 
     auto& shop = managers->AddComponent<Product::GameShop>();
     shop.LoadCatalogueAssets();
+
+    // What the files name in one another, before anything plays them.
+    ContentCheck::LevelsHaveConstructs(levels, AssetText::FileName(levels.levelsAsset), obstacles,
+                                       AssetText::FileName(obstacles.constructsAsset));
+    ContentCheck::ShopWeaponsHaveSettings(shop, AssetText::FileName(shop.weaponsAsset), weapons,
+                                          AssetText::FileName(weapons.weaponsAsset));
+    ContentCheck::WeaponsFireKnownBullets(weapons, AssetText::FileName(weapons.weaponsAsset),
+                                          bullets, AssetText::FileName(bullets.bulletsAsset));
+
+    // Read once: the components' own creation keeps the lists as they are.
+    levels.levelsAsset.clear();
+    obstacles.obstaclesAsset.clear();
+    obstacles.constructsAsset.clear();
+    weapons.weaponsAsset.clear();
+    bullets.bulletsAsset.clear();
     shop.weaponsAsset.clear();
     shop.suitsAsset.clear();
     shop.shopAsset.clear();

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "audio/AudioManager.h"
 #include "economy/GameShop.h"
 #include "economy/IAPConfig.h"
+#include "gameplay/world/LevelsConfig.h"
+#include "reporting/BI.h"
 #include "social/FakeChallengersManager.h"
 #include "state/GameState.h"
 #include "utils/TimeUtils.h"
@@ -22,6 +25,16 @@ using Zelkor::Audio::Music;
 
 std::string WithGameNamespace(std::string_view suffix) {
     return std::string(Zelkor::InAppPurchase::IAPConfig::NAMESPACE_PREFIX) + std::string(suffix);
+}
+
+// A current item the catalogue does not hold (a save from another catalogue) becomes the
+// starting one; reported once, here. Without a catalogue there is nothing to judge by.
+template <class Table>
+void ReplaceUnknownItem(std::optional<std::string>& current, const Table& table,
+                        const std::string& starting, const std::string& kind) {
+    if (table.Count() == 0 || table.Contains(*current)) return;
+    Zelkor::Reporting::BI::Error(kind, kind + " not defined " + *current);
+    current = starting;
 }
 
 }  // namespace
@@ -84,8 +97,21 @@ void GameEngine::RepairStateDefaults() {
     const std::string suit = WithGameNamespace(GameShop::STARTING_SUIT);
     GameState::OwnedSuits.insert(suit);
     if (!state.CurrentSuit || state.CurrentSuit->empty()) state.CurrentSuit = suit;
+    // The owned sets keep what they hold: a later catalogue may know those items again.
+    ReplaceUnknownItem(state.CurrentWeapon, GameShop::weaponsConfig, weapon, "Weapon");
+    ReplaceUnknownItem(state.CurrentSuit, GameShop::suitsConfig, suit, "Suit");
 
     state.CurrentLevel = std::max<std::uint32_t>(state.CurrentLevel, 1);
+    // A level beyond the table becomes the last one; the furthest level reached stays.
+    if (LevelsConfig::instance != nullptr && !LevelsConfig::instance->levels.empty()) {
+        const auto count = static_cast<std::uint32_t>(LevelsConfig::instance->levels.size());
+        if (state.CurrentLevel > count) {
+            Zelkor::Reporting::BI::Error("Level", "Level " + std::to_string(state.CurrentLevel) +
+                                                      " is beyond the level table of " +
+                                                      std::to_string(count) + " levels");
+            state.CurrentLevel = count;
+        }
+    }
     state.LastLevel = std::max(state.CurrentLevel, state.LastLevel);
 }
 

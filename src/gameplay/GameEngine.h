@@ -84,7 +84,10 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    // The defaults step of creation, on the current player state.
+    // The defaults step of creation, on the current player state. A current weapon or suit
+    // the shop's tables do not hold becomes the starting one, and a current level beyond
+    // the level table the last level; each is reported once (analytics error "Weapon",
+    // "Suit", "Level"), so every reader sees the corrected state and the next save holds it.
     static void RepairStateDefaults();
 };
 

@@ -212,11 +212,15 @@ int DifficultyConfig::SelectGraphicsIndex(int variantCount) {
 }
 
 std::vector<int> DifficultyConfig::LevelsWithoutConstructs() {
+    return LevelsWithoutConstructs(LevelsConfig::LevelCount(), obstacleConstructs);
+}
+
+std::vector<int> DifficultyConfig::LevelsWithoutConstructs(
+    int levelCount, const std::vector<ConstructPtr>& constructs) {
     std::vector<int> missing;
-    const int count = LevelsConfig::LevelCount();
-    for (int level = 1; level <= count; ++level) {
+    for (int level = 1; level <= levelCount; ++level) {
         const bool any =
-            std::any_of(obstacleConstructs.begin(), obstacleConstructs.end(),
+            std::any_of(constructs.begin(), constructs.end(),
                         [&](const ConstructPtr& c) { return c && InRange(*c, level); });
         if (!any) missing.push_back(level);
     }

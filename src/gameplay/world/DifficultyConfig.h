@@ -112,6 +112,9 @@ public:
     // The level numbers (1 to the level count) for which `obstacleConstructs` has no
     // construct in range; every level needs one.
     static std::vector<int> LevelsWithoutConstructs();
+    // The same for levels 1 to `levelCount` and the given constructs.
+    static std::vector<int> LevelsWithoutConstructs(int levelCount,
+                                                    const std::vector<ConstructPtr>& constructs);
 
     void Awake() override;
     void OnDestroy() override;

@@ -6,6 +6,7 @@
 #include "GameImplTestSupport.h"
 #include "audio/GameAudio.h"
 #include "audio/Music.h"
+#include "economy/GameShop.h"
 #include "gameplay/GameEngine.h"
 #include "platform/time/Time.h"
 #include "platform/time/WallClock.h"
@@ -37,6 +38,32 @@ protected:
         engine.gameObject().SetActive(true);
         return engine;
     }
+    // A shop of the given weapon and suit suffixes (nothing read from the assets).
+    void Shop(const std::vector<std::string>& weapons, const std::vector<std::string>& suits) {
+        auto& shop = Inactive<Product::GameShop>("Shop");
+        shop.weaponsAsset.clear();
+        shop.suitsAsset.clear();
+        shop.shopAsset.clear();
+        for (const std::string& suffix : weapons) {
+            Product::GameShop::WeaponConfig weapon;
+            weapon.comZelkorGame = suffix;
+            shop.weapons.push_back(weapon);
+        }
+        for (const std::string& suffix : suits) {
+            Product::GameShop::SuitConfig suit;
+            suit.comZelkorGame = suffix;
+            shop.suits.push_back(suit);
+        }
+        shop.gameObject().SetActive(true);
+    }
+    // The "error" texts of the queued error events with `suffix`.
+    static std::vector<std::string> Errors(const std::string& suffix) {
+        std::vector<std::string> texts;
+        for (const auto& event : Events("ERROR" + suffix)) {
+            texts.push_back(event->Get("error").ToString());
+        }
+        return texts;
+    }
     std::string TrackOn(int channel) const {
         const auto& clip = audio->musicSources.at(static_cast<std::size_t>(channel))->clip();
         return clip ? clip->name() : std::string();
@@ -64,6 +91,7 @@ TEST_F(GameEngineTest, AStoredStateKeepsWhatItHas) {
     state->FreeCoinsReadyTime = 456;
     state->CurrentWeapon = kPrefix + "triple";
     state->CurrentSuit = kPrefix + "ninja";
+    Shop({"normal", "triple"}, {"suitnormal", "ninja"});
 
     MakeEngine();
 
@@ -89,6 +117,32 @@ TEST_F(GameEngineTest, LevelsAreRaisedToAtLeastOneAndTheLastToTheCurrent) {
         EXPECT_EQ(state->CurrentLevel, c.wantCurrent);
         EXPECT_EQ(state->LastLevel, c.wantLast);
     }
+}
+
+// A save from another catalogue: what the tables no longer hold is replaced once, at
+// creation, and reported once; what the player owns stays.
+TEST_F(GameEngineTest, ChoicesTheCatalogueDoesNotHoldFallBackOnceAndAreReportedOnce) {
+    Shop({"normal", "triple"}, {"suitnormal", "ninja"});
+    GameState::OwnedWeapons.insert(kPrefix + "retired");
+    state->CurrentWeapon = kPrefix + "retired";
+    state->CurrentSuit = kPrefix + "retiredsuit";
+    state->CurrentLevel = 7;
+    state->LastLevel = 9;
+
+    MakeEngine();
+    GameEngine::RepairStateDefaults();
+
+    EXPECT_EQ(state->CurrentWeapon, kPrefix + "normal");
+    EXPECT_EQ(state->CurrentSuit, kPrefix + "suitnormal");
+    EXPECT_EQ(state->CurrentLevel, 3u) << "the last of the three levels";
+    EXPECT_EQ(state->LastLevel, 9u);
+    EXPECT_TRUE(GameState::OwnedWeapons.count(kPrefix + "retired"));
+    EXPECT_EQ(Errors("Weapon"),
+              std::vector<std::string>{"Weapon not defined " + kPrefix + "retired"});
+    EXPECT_EQ(Errors("Suit"),
+              std::vector<std::string>{"Suit not defined " + kPrefix + "retiredsuit"});
+    EXPECT_EQ(Errors("Level"),
+              std::vector<std::string>{"Level 7 is beyond the level table of 3 levels"});
 }
 
 TEST_F(GameEngineTest, TheLeaderboardHoldsThePlayerAndTheGeneratedChallengers) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ObstaclesTestSupport.h"
+#include "content/ContentCheck.h"
 #include "gameplay/world/ObstaclePlaceholder.h"
 #include "platform/core/Exceptions.h"
 #include "platform/storage/Assets.h"
@@ -161,7 +162,10 @@ TEST_F(ObstaclesConfigAssetsTest, ConstructsCoverEveryTypeAndLevelAndComeEasiest
     for (std::size_t i = 0; i < table->constructs.size(); ++i) {
         EXPECT_EQ(DifficultyConfig::obstacleConstructs[i], table->constructs[i]);
     }
-    EXPECT_TRUE(DifficultyConfig::LevelsWithoutConstructs().empty());
+    // The check the game runs at load: every level has a construct.
+    EXPECT_NO_THROW(Content::ContentCheck::LevelsHaveConstructs(*LevelsConfig::instance,
+                                                                LevelsConfig::LEVELS_ASSET, *table,
+                                                                ObstaclesConfig::CONSTRUCTS_ASSET));
 
     std::set<ObstacleType> used;
     int withSunstones = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "WorldTestSupport.h"
+#include "content/ContentCheck.h"
 #include "economy/GameShop.h"
 #include "gameplay/world/BulletsConfig.h"
 #include "gameplay/world/WeaponsConfig.h"
@@ -34,7 +35,7 @@ protected:
 };
 
 TEST_F(WeaponsConfigTest, TheBuiltInTableHasTheSevenWeaponsOfTheShopInTheirSlots) {
-    Table();
+    const WeaponsConfig& table = Table();
     EXPECT_EQ(
         WeaponsConfig::weaponSlotNames,
         (std::vector<std::string>{"weapon_blaster", "weapon_triple", "weapon_scatter",
@@ -44,7 +45,7 @@ TEST_F(WeaponsConfigTest, TheBuiltInTableHasTheSevenWeaponsOfTheShopInTheirSlots
     // Every shop weapon has its gameplay entry, and every entry fires a known bullet from a
     // slot of its own name.
     Thing("Shop")->AddComponent<Product::GameShop>();
-    Thing("Bullets")->AddComponent<Product::BulletsConfig>();
+    const auto& bulletTable = Thing("Bullets")->AddComponent<Product::BulletsConfig>();
     std::set<std::string> shopNames;
     for (int i = 0; i < Product::GameShop::weaponsConfig.Count(); ++i) {
         const std::string& id = Product::GameShop::weaponsConfig.GetAt(i);
@@ -58,10 +59,12 @@ TEST_F(WeaponsConfigTest, TheBuiltInTableHasTheSevenWeaponsOfTheShopInTheirSlots
         EXPECT_EQ(weapon.name, name);
         EXPECT_EQ(weapon.slotName, "weapon_" + name);
         EXPECT_NE(weapon.shotSound.clip, nullptr);
-        EXPECT_NO_THROW(Product::BulletsConfig::GetBullet(weapon.bullet));
         bullets.insert(weapon.bullet);
     }
     EXPECT_EQ(tableNames, shopNames);
+    // The check the game runs at load: every weapon fires a known bullet.
+    EXPECT_NO_THROW(Content::ContentCheck::WeaponsFireKnownBullets(
+        table, WeaponsConfig::WEAPONS_ASSET, bulletTable, Product::BulletsConfig::BULLETS_ASSET));
     EXPECT_EQ(bullets.size(), 7u) << "every weapon fires a bullet of its own";
     Product::BulletsConfig::bulletTypes.clear();
 }
