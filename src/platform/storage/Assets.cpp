@@ -1,10 +1,9 @@
 #include "platform/storage/Assets.h"
 
-#include <fstream>
-#include <sstream>
 
 #include "platform/core/Exceptions.h"
 #include "platform/storage/EmbeddedAsset.h"
+#include "platform/storage/Storage.h"
 
 namespace Platform {
 
@@ -49,11 +48,10 @@ const std::filesystem::path& Assets::Folder() {
 std::optional<std::string> Assets::Find(const std::string& path) {
     if (!IsSafe(path)) return std::nullopt;
     if (!FolderRef().empty()) {
-        std::ifstream file(FolderRef() / path, std::ios::binary);
-        if (!file) return std::nullopt;
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
+        std::filesystem::path file = FolderRef() / path;
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+        return Storage::ReadAllText(file, MAX_ASSET_BYTES);
     }
     for (std::size_t i = 0; i < kEmbeddedAssetCount; ++i) {
         if (path == kEmbeddedAssets[i].path) {

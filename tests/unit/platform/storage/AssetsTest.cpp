@@ -38,6 +38,27 @@ TEST(Assets, FolderOverridesTheBuiltInCopy) {
     EXPECT_EQ(Assets::Folder(), dir.Path());  // a refused folder changes nothing
 }
 
+TEST(Assets, AFolderFileIsReadWithASizeBound) {
+    BuiltIn restore;
+    TestSupport::TempDir dir;
+    std::filesystem::create_directories(dir / "levels");
+    {
+        std::ofstream big(dir / "levels" / "big.json", std::ios::binary);
+        big.seekp(static_cast<std::streamoff>(Assets::MAX_ASSET_BYTES));
+        big.put('x');  // one byte past the bound, sparse on disk
+    }
+    std::filesystem::create_directories(dir / "levels" / "folder.json");
+    Assets::SetFolder(dir.Path());
+    try {
+        Assets::Read("levels/big.json");
+        FAIL() << "an oversized asset was read";
+    } catch (const Platform::IOException& e) {
+        EXPECT_NE(std::string(e.what()).find("big.json"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("limit"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(Assets::Find("levels/folder.json").has_value());
+}
+
 TEST(Assets, PathsMustStayInsideTheAssets) {
     BuiltIn restore;
     for (const char* path : {"", "/etc/passwd", "../secret", "a/../b", "a//b", "./a", "a\\b"}) {
