@@ -52,6 +52,14 @@ std::shared_ptr<Picture> Picture::FromBytes(const std::uint8_t* data, std::size_
     if (data == nullptr || size == 0) throw FormatException("picture: no bytes to decode");
     if (size > static_cast<std::size_t>(INT_MAX)) throw FormatException("picture: too many bytes");
     int w = 0, h = 0, channels = 0;
+    // The header's size is checked before decoding: a small download can declare a picture
+    // that would take gigabytes once decoded.
+    if (stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &channels) &&
+        static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h) > MAX_PIXELS) {
+        throw FormatException("picture: " + std::to_string(w) + "x" + std::to_string(h) +
+                              " is larger than the limit of " + std::to_string(MAX_PIXELS) +
+                              " pixels");
+    }
     stbi_uc* decoded =
         stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, STBI_rgb_alpha);
     if (decoded == nullptr) {

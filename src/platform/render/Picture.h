@@ -26,8 +26,11 @@ public:
         bool operator==(const Rect&) const = default;
     };
 
+    // The most pixels a decoded picture may have (4096 x 4096, 64 MiB of RGBA).
+    static constexpr std::uint64_t MAX_PIXELS = 4096ull * 4096ull;
+
     // Decodes PNG or JPEG bytes. Throws FormatException naming the problem for bytes that
-    // are not a picture it can read.
+    // are not a picture it can read or that declare more than MAX_PIXELS.
     static std::shared_ptr<Picture> FromBytes(const std::uint8_t* data, std::size_t size);
     static std::shared_ptr<Picture> FromBytes(std::string_view bytes);
     static std::shared_ptr<Picture> FromBytes(const std::vector<std::uint8_t>& bytes) {

@@ -52,6 +52,21 @@ TEST(PictureTest, BadBytesFailNamingTheProblem) {
     }
 }
 
+TEST(PictureTest, AHugeDeclaredSizeIsRefusedBeforeDecoding) {
+    // The 2x2 PNG's header says 16000 x 16000: 1 GB once decoded.
+    std::vector<std::uint8_t> bytes(kPng2x2, kPng2x2 + sizeof kPng2x2);
+    for (std::size_t at : {16u, 20u}) {
+        bytes[at + 2] = 0x3e;  // 0x00003e80 = 16000
+        bytes[at + 3] = 0x80;
+    }
+    try {
+        Picture::FromBytes(bytes);
+        FAIL() << "a 16000 x 16000 picture was accepted";
+    } catch (const FormatException& e) {
+        EXPECT_STREQ(e.what(), "picture: 16000x16000 is larger than the limit of 16777216 pixels");
+    }
+}
+
 TEST(PictureTest, IdsAreUniqueFindableAndVersionsBumpOnChange) {
     auto a = Picture::FromPixels(1, 1, {1, 2, 3, 4});
     auto b = Picture::Filled(2, 1, Color(1, 0, 0, 1));
