@@ -50,8 +50,10 @@ private:
     Sight Look(Product::GameImpl& game) const;
     void PlayRun(Product::GameImpl& game, double now);
     void BetweenRuns(Product::GameImpl& game, double now);
-    // Presses the active button of that name under the UI, at its centre; false if none.
-    bool PressButton(const std::string& name, double now);
+    enum class Pressed { Yes, NotYet, NotShown };
+    // Presses the first pressable control of that name at its centre (NamedControls);
+    // NotYet when it is shown but locked (its screen still moving in).
+    Pressed PressButton(const std::string& name);
     void Press(int pointer, Platform::Vector2 screen);
     void Release(int pointer, Platform::Vector2 screen);
     void ReleaseAll();
