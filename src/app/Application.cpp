@@ -7,6 +7,7 @@
 #include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/LevelGoal.h"
+#include "app/MenuLink.h"
 #include "app/RunSummary.h"
 #include "content/GameServices.h"
 #include "content/LoadingScene.h"
@@ -51,10 +52,12 @@ Platform::RunLimits Limits(const Options& options) {
     if (options.inputFile) {
         try {
             limits.input = Platform::InputScript::ParseFile(*options.inputFile);
+            MenuLink::CheckScript(limits.input, *options.inputFile);
         } catch (const Platform::Exception& e) {
             throw BadInput(std::string("--input: ") + e.what());
         }
     }
+    limits.openMenu = [](const std::string& menu) { MenuLink::Open(menu); };
     return limits;
 }
 
@@ -158,6 +161,7 @@ int Application::Main(const std::vector<std::string>& args, std::ostream& out, s
             summary.events = Zelkor::Reporting::BI::queuedEventsTotal();
             if (const auto* ui = Zelkor::UI::UIManager::instance) {
                 summary.menu = Zelkor::Utils::EnumText(ui->currentMenu);
+                if (!ui->popups.empty()) summary.popup = Zelkor::Utils::EnumText(ui->popups.back());
             }
             if (const auto& state = Zelkor::GameState::instance) {
                 summary.games = state->Games;
@@ -165,6 +169,10 @@ int Application::Main(const std::vector<std::string>& args, std::ostream& out, s
                 summary.coins = state->Coins;
                 summary.level = state->CurrentLevel;
                 summary.lastLevel = state->LastLevel;
+                summary.xp = state->Xp;
+                summary.ownedWeapons =
+                    static_cast<long long>(Zelkor::GameState::OwnedWeapons.size());
+                summary.ownedSuits = static_cast<long long>(Zelkor::GameState::OwnedSuits.size());
             }
             out << summary.ToJsonLine() << "\n";
             out.flush();

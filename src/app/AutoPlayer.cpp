@@ -6,16 +6,14 @@
 
 #include "gameplay/GameImpl.h"
 #include "gameplay/world/Player.h"
-#include "platform/canvas/Button.h"
-#include "platform/canvas/Canvas.h"
-#include "platform/canvas/RectTransform.h"
+#include "platform/canvas/NamedControls.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
 #include "platform/time/Time.h"
-#include "ui/UIManager.h"
 
 namespace App {
 
@@ -32,15 +30,6 @@ constexpr float kTallHeight = 0.7f;
 constexpr double kShortHold = 0.12;
 constexpr double kLongHold = 0.45;
 constexpr double kShotInterval = 0.25;
-
-Platform::GameObject* FindActiveByName(Platform::GameObject& root, const std::string& name) {
-    if (!root.activeInHierarchy()) return nullptr;
-    if (root.name() == name) return &root;
-    for (std::size_t i = 0; i < root.childCount(); ++i) {
-        if (auto* found = FindActiveByName(*root.GetChild(i), name)) return found;
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -153,24 +142,34 @@ void AutoPlayer::BetweenRuns(Product::GameImpl& game, double now) {
     if (screenSince_ < 0) screenSince_ = now;
     if (now - screenSince_ < kMenuDelay) return;
     screenSince_ = now;
-    if (PressButton("PlayAgainButton", now) || PressButton("PlayButton", now)) return;
+    bool offered = false;
+    for (const char* name : {"PlayAgainButton", "PlayButton"}) {
+        switch (PressButton(name)) {
+            case Pressed::Yes:
+                return;
+            case Pressed::NotYet:
+                offered = true;
+                break;
+            case Pressed::NotShown:
+                break;
+        }
+    }
+    // A screen offers a new run but its buttons are still locked: wait for them.
+    if (offered) return;
     // No screen offers a new run: start it as the play button would.
     game.StartNewGame();
 }
 
-bool AutoPlayer::PressButton(const std::string& name, double now) {
-    (void)now;
-    auto* ui = Zelkor::UI::UIManager::instance;
-    if (ui == nullptr || ui->canvas == nullptr) return false;
-    Platform::GameObject* object = FindActiveByName(ui->canvas->gameObject(), name);
-    if (object == nullptr) return false;
-    auto* button = object->GetComponent<Platform::Button>();
-    if (button == nullptr || !button->interactable()) return false;
-    Platform::Rect rect = Platform::RectTransform::Of(*object).GetWorldRect();
-    Platform::Vector2 centre = ui->canvas->CanvasToScreen(rect.center());
-    Press(kMenuPointer, centre);
-    menuPress_ = centre;
-    return true;
+AutoPlayer::Pressed AutoPlayer::PressButton(const std::string& name) {
+    Platform::Runtime& runtime = Platform::Runtime::Current();
+    // Controls are found where they are drawn, in pixels of the screen as it is now.
+    std::vector<Platform::Vector2> found = Platform::NamedControls::Pressable(runtime, name);
+    if (found.empty()) {
+        return Platform::NamedControls::Shown(runtime, name) ? Pressed::NotYet : Pressed::NotShown;
+    }
+    Press(kMenuPointer, found.front());
+    menuPress_ = found.front();
+    return Pressed::Yes;
 }
 
 void AutoPlayer::Press(int pointer, Platform::Vector2 screen) {

@@ -17,8 +17,10 @@ namespace App {
 // only through pointer presses queued like a front end's: a press on the left half to jump
 // (climb when blocked), held longer for taller obstacles, and taps on the right half to
 // shoot what stands in the way. After a game over it presses the game-over screen's
-// "PlayAgainButton" (or the main menu's "PlayButton"); where no such button is on screen
-// it starts the next run through the run controller.
+// "PlayAgainButton" (or the main menu's "PlayButton") at its centre on the screen as it is
+// drawn now, whatever the window's size; while the button's screen is still moving in it
+// waits, and where no such button is on screen it starts the next run through the run
+// controller.
 class AutoPlayer : public Platform::Component {
 public:
     // Pointer ids of the two thumbs.
@@ -50,8 +52,10 @@ private:
     Sight Look(Product::GameImpl& game) const;
     void PlayRun(Product::GameImpl& game, double now);
     void BetweenRuns(Product::GameImpl& game, double now);
-    // Presses the active button of that name under the UI, at its centre; false if none.
-    bool PressButton(const std::string& name, double now);
+    enum class Pressed { Yes, NotYet, NotShown };
+    // Presses the first pressable control of that name at its centre (NamedControls);
+    // NotYet when it is shown but locked (its screen still moving in).
+    Pressed PressButton(const std::string& name);
     void Press(int pointer, Platform::Vector2 screen);
     void Release(int pointer, Platform::Vector2 screen);
     void ReleaseAll();

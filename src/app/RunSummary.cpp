@@ -16,11 +16,15 @@ std::string RunSummary::ToJsonLine() const {
     line["frames"] = frames;
     line["seconds"] = seconds;
     line["menu"] = OrNull(menu);
+    line["popup"] = OrNull(popup);
     line["games"] = OrNull(games);
     line["highscore"] = OrNull(highscore);
     line["coins"] = OrNull(coins);
     line["level"] = OrNull(level);
     line["last_level"] = OrNull(lastLevel);
+    line["xp"] = OrNull(xp);
+    line["owned_weapons"] = OrNull(ownedWeapons);
+    line["owned_suits"] = OrNull(ownedSuits);
     line["events"] = OrNull(events);
     return line.dump();
 }

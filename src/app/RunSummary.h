@@ -6,16 +6,20 @@
 namespace App {
 
 // The one JSON line a headless run prints when it ends. Values the game has no source
-// for yet print as null.
+// for yet print as null; so does "popup" when no popup is open. Keys are only ever added.
 struct RunSummary {
     long long frames = 0;
     double seconds = 0;
     std::optional<std::string> menu;
+    std::optional<std::string> popup;  // the popup on top
     std::optional<long long> games;
     std::optional<long long> highscore;
     std::optional<long long> coins;
     std::optional<long long> level;
     std::optional<long long> lastLevel;
+    std::optional<long long> xp;
+    std::optional<long long> ownedWeapons;
+    std::optional<long long> ownedSuits;
     std::optional<long long> events;
 
     std::string ToJsonLine() const;

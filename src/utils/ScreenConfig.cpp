@@ -9,9 +9,8 @@ namespace Zelkor {
 Platform::Vector2 ScreenConfig::_WORLD_SIZE{};
 
 Platform::Vector2 ScreenConfig::SCREEN_CENTER() {
-    static const Platform::Vector2 center{static_cast<float>(Platform::Screen::width() / 2),
-                                          static_cast<float>(Platform::Screen::height() / 2)};
-    return center;
+    return {static_cast<float>(Platform::Screen::width() / 2),
+            static_cast<float>(Platform::Screen::height() / 2)};
 }
 
 Platform::Vector2 ScreenConfig::WORLD_SIZE() {

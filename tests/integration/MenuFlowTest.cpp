@@ -1,11 +1,11 @@
-// The menus around a run, driven headless by scripted presses and keys at the buttons'
-// places (canvas units of 960 x 540 as fractions of the screen), and by the autoplay
-// player for ten simulated minutes.
+// The menus around a run, driven headless by scripted presses of the buttons by name,
+// keys and menus opened as links, and by the autoplay player for ten simulated minutes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,11 +21,6 @@ namespace {
 std::string StateTool() {
     return (std::filesystem::path(MIRKZAL_EXE).parent_path() / "mirkzal-state").string();
 }
-
-// Button centres at rest (Content::Menus::MenuTemplates::ButtonSpots), as "X Y" fractions.
-constexpr const char* kPlay = "0.2302 0.6";          // MainMenu PlayButton (221, 324)
-constexpr const char* kResume = "0.5 0.55";          // PauseMenu ResumeButton (480, 297)
-constexpr const char* kPlayAgain = "0.3875 0.1963";  // GameOverMenu PlayAgainButton (372, 106)
 
 class MenuFlow : public testing::Test {
 protected:
@@ -50,6 +45,7 @@ protected:
             "7"};
         args.insert(args.end(), extra.begin(), extra.end());
         ProgramResult r = RunProgram(MIRKZAL_EXE, args);
+        err = r.err;
         EXPECT_EQ(r.exitCode, 0) << r.err;
         if (r.exitCode != 0) return {};
         return nlohmann::json::parse(r.out.substr(0, r.out.find('\n')));
@@ -63,15 +59,29 @@ protected:
         }
         return found;
     }
-    static std::string Tap(double at, const char* where) {
-        return std::to_string(at) + " down " + where + "\n" + std::to_string(at + 0.1) + " up " +
-               where;
+    static std::string Press(double at, const std::string& control) {
+        return std::to_string(at) + " press " + control;
+    }
+    static std::string Open(double at, const std::string& menu) {
+        return std::to_string(at) + " open " + menu;
     }
     static std::string Escape(double at) { return std::to_string(at) + " key escape"; }
+    // The warnings on standard error that mention `text`.
+    std::vector<std::string> Warnings(const std::string& text) const {
+        std::vector<std::string> found;
+        std::istringstream lines(err);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with("[warning]") && line.find(text) != std::string::npos) {
+                found.push_back(line);
+            }
+        }
+        return found;
+    }
 
     TempDir dir;
     std::filesystem::path data = dir / "data";
     std::filesystem::path events = dir / "events.jsonl";
+    std::string err;  // standard error of the last run
 };
 
 }  // namespace
@@ -87,21 +97,21 @@ TEST_F(MenuFlow, TheFirstLaunchOpensStraightIntoTheTutorialRun) {
 TEST_F(MenuFlow, EscapeDuringARunPausesItAndTheSunWaits) {
     ReturningPlayer();
     // Unpaused, this idle run ends about 22 s in; paused at 6 s it is still on at 60 s.
-    nlohmann::json summary = Run(60, {Tap(3, kPlay), Escape(6)});
+    nlohmann::json summary = Run(60, {Press(3, "PlayButton"), Escape(6)});
     EXPECT_EQ(summary["menu"], "PauseMenu");
     EXPECT_EQ(summary["games"], 6);
     EXPECT_TRUE(Events("GameOver").empty());
 }
 
 TEST_F(MenuFlow, EscapeAgainOrTheResumeButtonReturnsToTheRun) {
-    for (const std::string& resume : {Escape(8), Tap(8, kResume)}) {
+    for (const std::string& resume : {Escape(8), Press(8, "ResumeButton")}) {
         SCOPED_TRACE(resume);
         ReturningPlayer();
         std::filesystem::remove(events);
-        nlohmann::json during = Run(10, {Tap(3, kPlay), Escape(6), resume});
+        nlohmann::json during = Run(10, {Press(3, "PlayButton"), Escape(6), resume});
         EXPECT_EQ(during["menu"], "GameGuiMenu");
         // The run goes on to its end: the sun catches the idle player.
-        nlohmann::json after = Run(90, {Tap(3, kPlay), Escape(6), resume});
+        nlohmann::json after = Run(90, {Press(3, "PlayButton"), Escape(6), resume});
         EXPECT_EQ(after["menu"], "GameOverMenu");
         ASSERT_EQ(Events("GameOver").size(), 1u);
     }
@@ -109,7 +119,7 @@ TEST_F(MenuFlow, EscapeAgainOrTheResumeButtonReturnsToTheRun) {
 
 TEST_F(MenuFlow, PlayAgainStartsASecondRun) {
     ReturningPlayer();
-    nlohmann::json summary = Run(40, {Tap(3, kPlay), Tap(32, kPlayAgain)});
+    nlohmann::json summary = Run(40, {Press(3, "PlayButton"), Press(32, "PlayAgainButton")});
     EXPECT_EQ(summary["menu"], "GameGuiMenu");
     EXPECT_EQ(summary["games"], 7);
     EXPECT_EQ(Events("GameStarted").size(), 2u);
@@ -126,4 +136,68 @@ TEST_F(MenuFlow, TheAutoplayPlayerStaysInThePlayLoopForTenMinutes) {
     EXPECT_GE(Events("GameStarted").size(), over);
     EXPECT_EQ(summary["games"], Events("GameStarted").size());
     EXPECT_TRUE(Events("ERROR").empty());
+}
+
+TEST_F(MenuFlow, APressNamesTheKthControlAndAMissingOneIsWarnedAboutOnceAndSkipped) {
+    ReturningPlayer();
+    // The main menu has one play button: a second is not on screen, and neither is a
+    // control of a name no screen uses; the script goes on to the first.
+    nlohmann::json summary =
+        Run(5, {Press(2, "PlayButton:2"), Press(2.5, "NoSuchButton"), Press(3, "PlayButton:1")});
+    EXPECT_EQ(summary["menu"], "GameGuiMenu");
+    EXPECT_EQ(summary["games"], 6);
+    ASSERT_EQ(Warnings("NoSuchButton").size(), 1u) << err;
+    EXPECT_NE(Warnings("NoSuchButton")[0].find("2.5 s"), std::string::npos) << err;
+    ASSERT_EQ(Warnings("\"PlayButton\" number 2").size(), 1u) << err;
+    EXPECT_NE(Warnings("\"PlayButton\" number 2")[0].find("at 2 s"), std::string::npos) << err;
+}
+
+TEST_F(MenuFlow, OpenTogglesToAMenuOrShowsAPopupAsALinkWould) {
+    struct Case {
+        const char* menu;
+        const char* current;
+        nlohmann::json popup;
+    };
+    const Case cases[] = {
+        {"SettingsMenu", "SettingsMenu", nullptr},
+        {"ExitPopup", "MainMenu", "ExitPopup"},
+        {"MainMenu", "MainMenu", nullptr},  // already there: it stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menu);
+        ReturningPlayer();
+        nlohmann::json summary = Run(5, {Open(3, c.menu)});
+        EXPECT_EQ(summary["menu"], c.current);
+        EXPECT_EQ(summary["popup"], c.popup);
+    }
+    // The settings opened by a link are left with their back button, as when reached by hand.
+    nlohmann::json back = Run(8, {Open(3, "SettingsMenu"), Press(5, "BackButton")});
+    EXPECT_EQ(back["menu"], "MainMenu");
+    EXPECT_TRUE(Warnings("BackButton").empty()) << err;
+}
+
+TEST_F(MenuFlow, AnUnknownMenuIsABadScriptNamedByItsLine) {
+    std::string script = (dir / "input.txt").string();
+    std::ofstream(script) << "1 press PlayButton\n2 open MainMenu\n3 open ShopMenu\n4 open None\n";
+    ProgramResult r = RunProgram(MIRKZAL_EXE, {"--headless", "--frames", "10", "--data-dir",
+                                               data.string(), "--input", script});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("--input: " + script + ":3: unknown menu \"ShopMenu\""), std::string::npos)
+        << r.err;
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_FALSE(std::filesystem::exists(data / "dat.a"));
+}
+
+TEST_F(MenuFlow, TheSummaryCountsExperienceAndOwnedItems) {
+    nlohmann::json summary = Run(2, {});
+    ASSERT_TRUE(summary.contains("popup")) << summary;
+    EXPECT_TRUE(summary["popup"].is_null());
+    for (const char* key : {"xp", "owned_weapons", "owned_suits"}) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(summary[key].is_number_integer()) << summary;
+        EXPECT_GE(summary[key].get<long long>(), 0);
+    }
+    // A first launch owns the starting weapon and suit.
+    EXPECT_GE(summary["owned_weapons"].get<long long>(), 1);
+    EXPECT_GE(summary["owned_suits"].get<long long>(), 1);
 }

@@ -55,11 +55,10 @@ nlohmann::json Summary(const ProgramResult& r) {
     return nlohmann::json::parse(r.out.substr(0, r.out.find('\n')));
 }
 
-// A press on the main menu's play button (at rest at 221 x 324 of the 960 x 540 canvas)
-// once the menu has moved in.
+// A press on the main menu's play button once the menu has moved in.
 std::string PressPlay(const TempDir& dir) {
     std::string file = (dir / "play.txt").string();
-    std::ofstream(file) << "3 down 0.2302 0.6\n3.1 up 0.2302 0.6\n";
+    std::ofstream(file) << "3 press PlayButton\n";
     return file;
 }
 

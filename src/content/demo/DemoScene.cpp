@@ -146,7 +146,7 @@ void BuildCanvas(DemoCar& car) {
     distance.SetAlignment(TextAnchor::UpperLeft);
     distance.SetColor(Color::Hex(0x1d3557));
 
-    GameObject* buttonObject = UiObject("Brake Button", canvasObject, {1, 0}, {-24, 24}, {180, 64});
+    GameObject* buttonObject = UiObject("BrakeButton", canvasObject, {1, 0}, {-24, 24}, {180, 64});
     auto& background = buttonObject->AddComponent<Image>();
     background.SetSprite(
         Sprite::FromShape(Shape().Add(Shape::Box({0, 0}, {180, 64}, Color::Hex(0x1d3557), 16))));

@@ -22,7 +22,9 @@ namespace Content::Menus {
 // canvas; its root fills the canvas and carries the ZelkorMenu.
 //
 // Object names (each a direct or deeper child of the screen's root; the buttons have a
-// Platform::Button, so tests press them by name or by position):
+// Platform::Button). Every control (a button or another pointer handler) has a one-word
+// name of its own on its screen, so scripts and players press it by name
+// (Platform::NamedControls, "T press PlayButton"):
 //
 //
 // StartScreenMenu     "StartButton" (to MainMenu), "Title", "Tagline", "Version"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,7 +16,9 @@ struct RunLimits {
     std::optional<long long> frames;   // stop after this many frames
     std::optional<double> seconds;     // stop after this much real (headless: simulated) time
     std::vector<ScriptedInput> input;  // scripted input events, by time
-    std::string screenshotPath;        // window only: save the frame at screenshotAt
+    // Opens a menu named by the script's "open" lines (the game's menu manager).
+    std::function<void(const std::string& menu)> openMenu;
+    std::string screenshotPath;  // window only: save the frame at screenshotAt
     double screenshotAt = 0;
     std::string screenshotDir;  // window only: where F12 saves numbered screenshots
 };

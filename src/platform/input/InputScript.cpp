@@ -53,7 +53,9 @@ std::vector<ScriptedInput> InputScript::Parse(std::string_view text, const std::
         if (!ParseNumber(words[0], event.time) || event.time < 0) {
             fail("the time \"" + std::string(words[0]) + "\" is not a number of seconds >= 0");
         }
-        if (words.size() < 2) fail("an event (down, up or key) must follow the time");
+        if (words.size() < 2) {
+            fail("an event (down, up, key, press or open) must follow the time");
+        }
         std::string_view verb = words[1];
         if (verb == "down" || verb == "up") {
             if (words.size() != 4) fail("\"" + std::string(verb) + "\" takes X and Y");
@@ -75,8 +77,31 @@ std::vector<ScriptedInput> InputScript::Parse(std::string_view text, const std::
                 fail("unknown key \"" + std::string(words[2]) + "\" (known: escape, f11)");
             }
             event.kind = ScriptedInput::Kind::Key;
+        } else if (verb == "press") {
+            if (words.size() != 3) fail("\"press\" takes one control name (NAME or NAME:K)");
+            std::string_view target = words[2];
+            std::size_t colon = target.rfind(':');
+            if (colon != std::string_view::npos) {
+                std::string_view count = target.substr(colon + 1);
+                int index = 0;
+                const char* end = count.data() + count.size();
+                auto result = std::from_chars(count.data(), end, index);
+                if (count.empty() || result.ec != std::errc() || result.ptr != end || index < 1) {
+                    fail("the count in \"" + std::string(target) +
+                         "\" must be a whole number from 1");
+                }
+                event.index = index;
+                target = target.substr(0, colon);
+            }
+            if (target.empty()) fail("\"press\" takes one control name (NAME or NAME:K)");
+            event.kind = ScriptedInput::Kind::Press;
+            event.name = std::string(target);
+        } else if (verb == "open") {
+            if (words.size() != 3) fail("\"open\" takes one menu name");
+            event.kind = ScriptedInput::Kind::Open;
+            event.name = std::string(words[2]);
         } else {
-            fail("unknown event \"" + std::string(verb) + "\" (known: down, up, key)");
+            fail("unknown event \"" + std::string(verb) + "\" (known: down, up, key, press, open)");
         }
         events.push_back(event);
     }

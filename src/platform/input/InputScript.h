@@ -8,22 +8,27 @@
 
 namespace Platform {
 
-// One line of an input script: a pointer press or release at a point given in 0..1 of
-// the screen (origin bottom left), or a key, at a time in seconds since start.
+// One line of an input script, at a time in seconds since start: a pointer press or
+// release at a point given in 0..1 of the screen (origin bottom left), a key, a tap on
+// the `index`-th control called `name`, or a menu to open by its name.
 struct ScriptedInput {
-    enum class Kind { PointerDown, PointerUp, Key };
+    enum class Kind { PointerDown, PointerUp, Key, Press, Open };
     double time = 0;
     Kind kind = Kind::PointerDown;
     Vector2 point;  // 0..1 of the screen
     Key key = Key::Escape;
+    std::string name;  // Press: the control's name; Open: the menu's name
+    int index = 1;     // Press: which of the controls of that name, from 1
     int line = 0;
 };
 
 // Reads input scripts, one event a line:
-//   "T down X Y", "T up X Y", "T key escape"
+//   "T down X Y", "T up X Y", "T key escape", "T press NAME", "T press NAME:K",
+//   "T open MENU"
 // Blank lines and lines starting with '#' are skipped. Anything else is refused with a
-// FormatException naming the source and line number. Events are returned in time order
-// (lines with equal times keep their order).
+// FormatException naming the source and line number. Menu names are only checked to be
+// one word here; the game knows which exist. Events are returned in time order (lines
+// with equal times keep their order).
 class InputScript {
 public:
     static std::vector<ScriptedInput> Parse(std::string_view text, const std::string& source);

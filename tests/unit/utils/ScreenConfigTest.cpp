@@ -8,8 +8,8 @@
 
 using Zelkor::ScreenConfig;
 
-// Both values are taken once per process, so one test sees them from the start.
-TEST(ScreenConfig, CenterAndWorldSizeAreTakenOnceAndKept) {
+// The world size is taken once per process, so one test sees it from the start.
+TEST(ScreenConfig, TheCenterFollowsTheScreenAndTheWorldSizeIsTakenOnce) {
     Platform::Screen::SetSize(961, 541);
     EXPECT_EQ(ScreenConfig::SCREEN_CENTER(), (Platform::Vector2{480, 270}));  // whole halves
 
@@ -27,10 +27,13 @@ TEST(ScreenConfig, CenterAndWorldSizeAreTakenOnceAndKept) {
     EXPECT_NEAR(world.x, 10 + 5 * aspect, 1e-3);
     EXPECT_NEAR(world.y, 5, 1e-3);
 
-    // Later changes of the screen or the camera are not seen.
+    // Later changes of the screen or the camera are not seen by the world size; the
+    // centre is the new screen's.
     Platform::Screen::SetSize(800, 600);
     camera.SetOrthographicSize(8);
     EXPECT_EQ(ScreenConfig::WORLD_SIZE(), world);
-    EXPECT_EQ(ScreenConfig::SCREEN_CENTER(), (Platform::Vector2{480, 270}));
+    EXPECT_EQ(ScreenConfig::SCREEN_CENTER(), (Platform::Vector2{400, 300}));
+    Platform::Screen::SetSize(1921, 1081);
+    EXPECT_EQ(ScreenConfig::SCREEN_CENTER(), (Platform::Vector2{960, 540}));
     Platform::Screen::SetSize(Platform::Screen::kDefaultWidth, Platform::Screen::kDefaultHeight);
 }

@@ -1,29 +1,30 @@
 #include "platform/backends/headless/HeadlessFrontEnd.h"
 
+#include "platform/canvas/NamedControls.h"
 #include "platform/device/Device.h"
+#include "platform/input/ScriptFeed.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Runtime.h"
 
 namespace Platform {
 
+HeadlessFrontEnd::HeadlessFrontEnd(int screenWidth, int screenHeight)
+    : width_(screenWidth < 1 ? 1 : screenWidth), height_(screenHeight < 1 ? 1 : screenHeight) {}
+
 long long HeadlessFrontEnd::Run(Runtime& runtime, const RunLimits& limits) {
-    Device::SetScreenSize(kScreenWidth, kScreenHeight);
+    Device::SetScreenSize(width_, height_);
+    Screen::SetSize(width_, height_);
+    ScriptFeed script(
+        limits.input,
+        [&runtime](const std::string& name) { return NamedControls::Pressable(runtime, name); },
+        limits.openMenu);
     long long frames = 0;
-    std::size_t next = 0;
     // The frame's start time is computed from its number, so long runs do not drift.
     auto startOf = [](long long frame) { return static_cast<double>(frame) * kFrameTime; };
     while (!runtime.quitRequested()) {
         if (limits.frames && frames >= *limits.frames) break;
         if (limits.seconds && startOf(frames) + 1e-9 >= *limits.seconds) break;
-        double now = startOf(frames);
-        while (next < limits.input.size() && limits.input[next].time <= now + 1e-9) {
-            const ScriptedInput& event = limits.input[next++];
-            if (event.kind == ScriptedInput::Kind::Key) {
-                runtime.input().Queue(event.key);
-            } else {
-                runtime.input().Queue(
-                    InputScript::ToPointerEvent(event, kScreenWidth, kScreenHeight));
-            }
-        }
+        script.Feed(runtime.input(), startOf(frames), width_, height_);
         runtime.Frame(kFrameTime);
         ++frames;
     }

@@ -21,9 +21,11 @@
 #include "platform/backends/sdl/SdlRasterizer.h"
 #include "platform/backends/sdl/SdlScreenshot.h"
 #include "platform/canvas/CanvasSystem.h"
+#include "platform/canvas/NamedControls.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "platform/input/ScriptFeed.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
@@ -372,7 +374,10 @@ long long SdlFrontEnd::Run(Runtime& runtime, const RunLimits& limits) {
     bool shotTaken = false;
     std::optional<IOException> failure;
     long long frames = 0;
-    std::size_t next = 0;
+    ScriptFeed script(
+        limits.input,
+        [&runtime](const std::string& name) { return NamedControls::Pressable(runtime, name); },
+        limits.openMenu);
     Uint64 previous = start;
     impl.nextFrame = 0;
 
@@ -385,15 +390,8 @@ long long SdlFrontEnd::Run(Runtime& runtime, const RunLimits& limits) {
         impl.PumpEvents(runtime);
         if (runtime.quitRequested()) break;
         impl.UpdateScreen(false);
-        while (next < limits.input.size() && limits.input[next].time <= now) {
-            const ScriptedInput& scripted = limits.input[next++];
-            if (scripted.kind == ScriptedInput::Kind::Key) {
-                runtime.input().Queue(scripted.key);
-            } else {
-                runtime.input().Queue(InputScript::ToPointerEvent(
-                    scripted, impl.letterbox.screenWidth(), impl.letterbox.screenHeight()));
-            }
-        }
+        script.Feed(runtime.input(), now, impl.letterbox.screenWidth(),
+                    impl.letterbox.screenHeight());
 
         double delta = frames == 0 ? kFrameTime : since(previous, frameStart);
         previous = frameStart;

@@ -32,6 +32,7 @@
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/EventSystem.h"
 #include "platform/canvas/Graphic.h"
+#include "platform/canvas/NamedControls.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/canvas/Text.h"
 #include "platform/render/Animator.h"
@@ -272,6 +273,42 @@ TEST_F(MenuTemplates, TheDocumentedButtonSpotsAreWhereTheButtonsRest) {
         ASSERT_TRUE(hit.isValid());
         EXPECT_TRUE(hit.gameObject == &button || hit.gameObject->IsChildOf(button));
         HideAgain(spot.menu);
+    }
+}
+
+// Scripts and the autoplay player press controls by name: every control a screen shows
+// carries a name of its own on that screen, a single word, and a press by that name lands
+// on it.
+TEST_F(MenuTemplates, EveryControlOnEveryScreenIsPressableByItsOwnName) {
+    for (Menu menu : Templates::Menus()) {
+        SCOPED_TRACE(Zelkor::Utils::EnumText(menu));
+        ShowAlone(menu);
+        GameObject* screen = Screen(menu);
+        ASSERT_NE(screen, nullptr);
+        std::vector<const GameObject*> controls;
+        std::function<void(const GameObject&)> walk = [&](const GameObject& o) {
+            if (!o.activeInHierarchy()) return;
+            if (Platform::NamedControls::IsControl(o)) controls.push_back(&o);
+            for (std::size_t i = 0; i < o.childCount(); ++i) walk(*o.GetChild(i));
+        };
+        walk(*screen);
+        EXPECT_FALSE(controls.empty());
+        for (const GameObject* control : controls) {
+            const std::string& name = control->name();
+            SCOPED_TRACE(name);
+            EXPECT_FALSE(name.empty());
+            EXPECT_EQ(name.find_first_of(" \t:"), std::string::npos);
+            EXPECT_EQ(std::count_if(controls.begin(), controls.end(),
+                                    [&](const GameObject* o) { return o->name() == name; }),
+                      1);
+            if (control->GetComponent<Platform::Button>() == nullptr) continue;
+            const std::vector<Vector2> found = Platform::NamedControls::Pressable(runtime, name);
+            ASSERT_EQ(found.size(), 1u);
+            const Vector2 center = CenterOf(*control);
+            EXPECT_NEAR(found[0].x, center.x, 0.5f);
+            EXPECT_NEAR(found[0].y, center.y, 0.5f);
+        }
+        HideAgain(menu);
     }
 }
 

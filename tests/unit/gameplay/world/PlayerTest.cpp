@@ -21,6 +21,7 @@
 #include "gameplay/world/WeaponsConfig.h"
 #include "platform/core/Exceptions.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Screen.h"
 #include "platform/time/Time.h"
 #include "reporting/BI.h"
 #include "state/GameState.h"
@@ -253,6 +254,26 @@ TEST_F(PlayerTest, TheHalfOfAReleaseIsWhereThePressBegan) {
     EXPECT_TRUE(player->wantsToShoot);
     Up({479, 10}, {480, 10});
     EXPECT_FALSE(player->wantsToShoot);
+}
+
+TEST_F(PlayerTest, TheJumpAndFireHalvesFollowTheScreenWhenTheWindowChangesSize) {
+    StartRunning();
+    Down({500, 200});  // right of 480 on the 960-wide screen
+    EXPECT_TRUE(player->wantsToShoot);
+    Up({500, 200}, {500, 200});
+    EXPECT_FALSE(player->wantsToShoot);
+
+    // The window grows (or goes fullscreen): 500 is now left of the centre at 640.
+    Platform::Screen::SetSize(1280, 720);
+    Down({500, 200});
+    EXPECT_FALSE(player->wantsToShoot);
+    EXPECT_TRUE(player->wantsToJump);
+    EXPECT_EQ(player->state, &Player::Jumping::state());
+    Up({500, 200}, {500, 200});
+    EXPECT_FALSE(player->wantsToJump);
+    Down({640, 200});
+    EXPECT_TRUE(player->wantsToShoot);
+    Platform::Screen::SetSize(Platform::Screen::kDefaultWidth, Platform::Screen::kDefaultHeight);
 }
 
 TEST_F(PlayerTest, AHeldTouchFiresOnceOrEveryCooldownAsTheBulletAllows) {

@@ -38,13 +38,26 @@ TEST(InputScript, BadLinesAreNamedByNumber) {
         {"0 down 0.5 0.5\nsoon down 0 0\n",
          "s:2: the time \"soon\" is not a number of seconds >= 0"},
         {"-1 down 0 0", "s:1: the time \"-1\" is not a number of seconds >= 0"},
-        {"1", "s:1: an event (down, up or key) must follow the time"},
-        {"1 tap 0 0", "s:1: unknown event \"tap\" (known: down, up, key)"},
+        {"1", "s:1: an event (down, up, key, press or open) must follow the time"},
+        {"1 tap 0 0", "s:1: unknown event \"tap\" (known: down, up, key, press, open)"},
         {"1 down 0.5", "s:1: \"down\" takes X and Y"},
         {"1 up 0.5 1.5", "s:1: X and Y must be numbers from 0 to 1"},
         {"1 down x 0", "s:1: X and Y must be numbers from 0 to 1"},
         {"\n\n1 key space", "s:3: unknown key \"space\" (known: escape, f11)"},
         {"1 key", "s:1: \"key\" takes one key name"},
+        {"1 press", "s:1: \"press\" takes one control name (NAME or NAME:K)"},
+        {"1 press Play Button", "s:1: \"press\" takes one control name (NAME or NAME:K)"},
+        {"1 press :2", "s:1: \"press\" takes one control name (NAME or NAME:K)"},
+        {"1 press PlayButton:0",
+         "s:1: the count in \"PlayButton:0\" must be a whole number from 1"},
+        {"1 press PlayButton:", "s:1: the count in \"PlayButton:\" must be a whole number from 1"},
+        {"1 press PlayButton:x",
+         "s:1: the count in \"PlayButton:x\" must be a whole number from 1"},
+        {"1 press A:-1", "s:1: the count in \"A:-1\" must be a whole number from 1"},
+        {"1 press A:99999999999",
+         "s:1: the count in \"A:99999999999\" must be a whole number from 1"},
+        {"1 open", "s:1: \"open\" takes one menu name"},
+        {"1 open Main Menu", "s:1: \"open\" takes one menu name"},
     };
     for (const Case& c : cases) {
         try {
@@ -55,4 +68,24 @@ TEST(InputScript, BadLinesAreNamedByNumber) {
         }
     }
     EXPECT_THROW(InputScript::ParseFile("/nonexistent/script.txt"), IOException);
+}
+
+TEST(InputScript, ReadsPressesByNameAndMenusToOpen) {
+    auto events = InputScript::Parse(
+        "2 press PlayButton\n"
+        "1 press WeaponButton:3\n"
+        "3 open SaveMePopup\n"
+        "4 press Odd:Name:2\n",
+        "script");
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].kind, ScriptedInput::Kind::Press);
+    EXPECT_EQ(events[0].name, "WeaponButton");
+    EXPECT_EQ(events[0].index, 3);
+    EXPECT_EQ(events[0].line, 2);
+    EXPECT_EQ(events[1].name, "PlayButton");
+    EXPECT_EQ(events[1].index, 1);
+    EXPECT_EQ(events[2].kind, ScriptedInput::Kind::Open);
+    EXPECT_EQ(events[2].name, "SaveMePopup");
+    EXPECT_EQ(events[3].name, "Odd:Name");  // the count follows the last colon
+    EXPECT_EQ(events[3].index, 2);
 }
