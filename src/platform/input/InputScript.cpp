@@ -114,9 +114,16 @@ std::vector<ScriptedInput> InputScript::Parse(std::string_view text, const std::
 std::vector<ScriptedInput> InputScript::ParseFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) throw IOException("cannot read the input script \"" + path + "\"");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path);
+    // At most one byte past the bound is read, to tell a file at the bound from a longer one.
+    std::string text(MAX_SCRIPT_BYTES + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (file.bad()) throw IOException("cannot read the input script \"" + path + "\"");
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (text.size() > MAX_SCRIPT_BYTES) {
+        throw IOException("the input script \"" + path + "\" is larger than the limit of " +
+                          std::to_string(MAX_SCRIPT_BYTES) + " bytes");
+    }
+    return Parse(text, path);
 }
 
 PointerEvent InputScript::ToPointerEvent(const ScriptedInput& input, int screenWidth,

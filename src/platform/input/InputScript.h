@@ -32,6 +32,8 @@ struct ScriptedInput {
 class InputScript {
 public:
     static std::vector<ScriptedInput> Parse(std::string_view text, const std::string& source);
+    // The longest script file read: hours of input at a line a frame.
+    static constexpr std::size_t MAX_SCRIPT_BYTES = 8u << 20;
     static std::vector<ScriptedInput> ParseFile(const std::string& path);
     // The pointer event of a scripted press or release on a screen of the given size.
     static PointerEvent ToPointerEvent(const ScriptedInput& input, int screenWidth,

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/core/Exceptions.h"
 #include "platform/input/InputScript.h"
+#include "support/TempDir.h"
 
 using namespace Platform;
 
@@ -68,6 +71,27 @@ TEST(InputScript, BadLinesAreNamedByNumber) {
         }
     }
     EXPECT_THROW(InputScript::ParseFile("/nonexistent/script.txt"), IOException);
+}
+
+TEST(InputScript, AFileIsReadWithASizeBound) {
+    TestSupport::TempDir dir;
+    std::string path = (dir / "script.txt").string();
+    std::string line = "1 key escape\n";
+    {
+        std::ofstream file(path, std::ios::binary);
+        for (std::size_t size = 0; size + line.size() <= InputScript::MAX_SCRIPT_BYTES;
+             size += line.size())
+            file << line;
+    }
+    EXPECT_EQ(InputScript::ParseFile(path).size(), InputScript::MAX_SCRIPT_BYTES / line.size());
+    std::ofstream(path, std::ios::binary | std::ios::app) << line;
+    try {
+        InputScript::ParseFile(path);
+        FAIL() << "a script past the bound was read";
+    } catch (const IOException& e) {
+        EXPECT_NE(std::string(e.what()).find("larger than the limit"), std::string::npos)
+            << e.what();
+    }
 }
 
 TEST(InputScript, ReadsPressesByNameAndMenusToOpen) {
