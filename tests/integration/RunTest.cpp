@@ -1,6 +1,6 @@
 // Whole runs of the real program, headless: a run started from the main menu with an
-// idle player, the built-in autoplay player finishing the first level, and a run that
-// starts in the second level.
+// idle player, the built-in autoplay player finishing the first level, a run that starts
+// in the second level, and a long autoplay game whose run resets follow long runs.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -134,3 +134,28 @@ TEST_P(AutoplayRun, CompletesTheFirstLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayRun, testing::Values(1, 2, 3));
+
+// With seed 7 the autoplay player completes levels 1 to 4 in four runs, each longer than
+// the one before (the fourth takes 3.5 minutes); the reset after the fourth, about 629 s
+// in, brings the scenery back from far away, which once never ended: the horizon
+// decorations had drifted off their ring over the long runs.
+TEST(LongPlay, TheResetAfterALongRunBringsTheSceneryBackAndTheNextRunStarts) {
+    TempDir dir;
+    std::filesystem::path data = dir / "data";
+    std::string events = (dir / "events.jsonl").string();
+    // A hang ends in the time limit (exit status 124) rather than holding the test.
+    ProgramResult r = RunProgram("/usr/bin/timeout",
+                                 {"120", MIRKZAL_EXE, "--headless", "--autoplay", "--seconds",
+                                  "631", "--seed", "7", "--data-dir", data.string(),
+                                  "--events-out", events});
+    ASSERT_EQ(r.exitCode, 0) << (r.exitCode == 124 ? "no end within 120 s" : r.err);
+    const nlohmann::json summary = Summary(r);
+    EXPECT_EQ(summary["seconds"], 631.0);
+    std::vector<nlohmann::json> over = Events(events, "GameOver");
+    ASSERT_GE(over.size(), 4u);
+    EXPECT_EQ(over[3]["level"], 4);
+    EXPECT_EQ(over[3]["success"], true);
+    EXPECT_GT(over[3]["time"].get<int>(), 200) << "the fourth run was meant to be a long one";
+    // A run started after that reset.
+    EXPECT_EQ(Events(events, "GameStarted").size(), over.size() + 1);
+}
