@@ -206,6 +206,47 @@ TEST_F(MainSceneTest, ARunLaysOutConstructsWithTheirGapsOnTheGround) {
     EXPECT_LT(active, static_cast<int>(copies));
 }
 
+// Running at the level's temple, the obstacles stop short of it: none is laid at or past
+// its front (half the temple's width before it), though they come up to it.
+TEST_F(MainSceneTest, NoObstacleIsLaidInFrontOfTheTemple) {
+    ASSERT_NE(game, nullptr);
+    StartRun();
+    ASSERT_EQ(game->spawner->levelEnd, game->levelEnd);
+    game->mainCamera->SetTarget(nullptr);
+    game->sun->velocity = {0, 0};
+    game->spawner->gameObject().SetActive(true);
+    Platform::Transform& camera = game->mainCamera->transform();
+    // The temple 80 ahead of the camera rather than at the end of the level.
+    game->levelEnd->Reset(camera.position().x + 80);
+    const float front = game->levelEnd->FrontX();
+    EXPECT_FLOAT_EQ(front, game->levelEnd->transform().position().x - 3.5f);
+
+    std::set<const Platform::GameObject*> seen;
+    float furthest = -1e9f;
+    // On at 6 units a second until the spawner's area is past the temple.
+    for (int i = 0; i < 60 * 25 && camera.position().x < front + 20; ++i) {
+        Platform::Vector3 at = camera.position();
+        at.x += 6 * static_cast<float>(kFrame);
+        camera.SetPosition(at);
+        Frames(1);
+        for (const GameObjectPool* pool :
+             {game->obstaclesPool, game->creaturesPool, game->sunstonesPool}) {
+            for (const Platform::GameObject* object : pool->pool) {
+                if (!object->activeInHierarchy()) {
+                    seen.erase(object);
+                } else if (seen.insert(object).second) {
+                    const float x = object->transform().position().x;
+                    EXPECT_LT(x, front) << object->name() << " laid at " << x;
+                    furthest = std::max(furthest, x);
+                }
+            }
+        }
+    }
+    EXPECT_GE(camera.position().x, front + 20) << "the camera ran past the temple";
+    EXPECT_TRUE(game->spawner->stoppedAtTemple());
+    EXPECT_GT(furthest, front - 30) << "obstacles came up to the temple";
+}
+
 // The backdrop follows the current level's graphics variant.
 TEST_F(MainSceneTest, TheBackdropShowsTheCurrentLevelsVariant) {
     StartRun();

@@ -39,9 +39,10 @@ protected:
     }
     // Empty when the chunks stand `size` apart with the centre chunk `behind` chunks from
     // the back, and the target within `trigger` of it; else what is wrong.
-    static std::string RingFault(const EndlessWorldScroller& scroller, float targetX,
-                                 float size, int behind, float trigger, float tolerance) {
-        const float centre = scroller.chunks[static_cast<std::size_t>(scroller.index)]->position().x;
+    static std::string RingFault(const EndlessWorldScroller& scroller, float targetX, float size,
+                                 int behind, float trigger, float tolerance) {
+        const float centre =
+            scroller.chunks[static_cast<std::size_t>(scroller.index)]->position().x;
         if (std::fabs(targetX - centre) > trigger + tolerance) {
             return "centre " + std::to_string(centre) + " for a target at " +
                    std::to_string(targetX);
@@ -198,9 +199,9 @@ TEST_F(EndlessWorldScrollerTest, UpdateNowEndsWhereSingleMovesNoLongerAddUp) {
     scroller.UpdateNow();
     ASSERT_GE(scroller.index, 0);
     ASSERT_LT(scroller.index, 4);
-    EXPECT_LE(std::fabs(scroller.chunks[static_cast<std::size_t>(scroller.index)]->position().x -
-                        3e9f),
-              256);
+    EXPECT_LE(
+        std::fabs(scroller.chunks[static_cast<std::size_t>(scroller.index)]->position().x - 3e9f),
+        256);
     target->SetPosition({5, 0, 0});
     scroller.UpdateNow();
     EXPECT_EQ(RingFault(scroller, 5, 5, 1, 2.5f, 0.01f), "");
