@@ -34,9 +34,14 @@
 #include "gameplay/world/StartCinematic.h"
 #include "gameplay/world/SunCollider.h"
 #include "gameplay/world/Sunstone.h"
+#include "platform/canvas/CanvasSystem.h"
 #include "platform/core/Random.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
 #include "platform/scene/Template.h"
 #include "ui/UIManager.h"
 #include "utils/ScreenConfig.h"
@@ -245,6 +250,58 @@ TEST_F(MainSceneTest, NoObstacleIsLaidInFrontOfTheTemple) {
     EXPECT_GE(camera.position().x, front + 20) << "the camera ran past the temple";
     EXPECT_TRUE(game->spawner->stoppedAtTemple());
     EXPECT_GT(furthest, front - 30) << "obstacles came up to the temple";
+}
+
+// The start cinematic's distance text is drawn over the in-run screen's score and best
+// panels, once, where the world puts it.
+TEST_F(MainSceneTest, TheCinematicsDistanceIsDrawnAboveTheScoreAndBestPanels) {
+    ASSERT_NE(game, nullptr);
+    state->Highscore = 900;
+    StartRun();
+    // A frame as the window draws it: the world, then the canvas.
+    auto frame = [this] {
+        Platform::DrawList list;
+        runtime.GetService<Platform::RenderSystem>().BuildDrawList(runtime, list);
+        runtime.GetService<Platform::CanvasSystem>().BuildDrawList(list);
+        return list;
+    };
+    auto indexOf = [](const Platform::DrawList& list, const std::string& text) {
+        int found = -1;
+        for (std::size_t i = 0; i < list.texts.size(); ++i) {
+            if (list.texts[i].text == text) {
+                EXPECT_EQ(found, -1) << "\"" << text << "\" drawn twice";
+                found = static_cast<int>(i);
+            }
+        }
+        return found;
+    };
+    const Platform::DrawList list = frame();
+    const int distance = indexOf(list, "500 M");
+    ASSERT_GE(distance, 0) << "level 1 is 500 long";
+    for (const char* panel : {"Score", "Best", "900"}) {
+        const int at = indexOf(list, panel);
+        ASSERT_GE(at, 0) << panel;
+        EXPECT_GT(distance, at) << panel;
+    }
+    // At the world text's screen point, as large as the world would draw it.
+    const Platform::TextMesh* world = game->cinematic->distanceText;
+    const Platform::Camera* camera = Platform::Camera::main();
+    const Platform::Vector3 point = camera->WorldToScreenPoint(world->transform().position());
+    const Platform::TextRun& run = list.texts[static_cast<std::size_t>(distance)];
+    EXPECT_NEAR(run.position.x, point.x, 1);
+    EXPECT_NEAR(run.position.y, point.y, 1);
+    EXPECT_NEAR(run.fontSize, world->fontSize() * camera->pixelsPerUnit(),
+                Platform::Canvas::DefaultScaleFactor());
+    EXPECT_EQ(run.color, world->color());
+
+    // Once the cinematic is over the text is gone; in the pause menu the world draws it.
+    game->cinematic->gameObject().SetActive(false);
+    Frames(1);
+    EXPECT_EQ(indexOf(frame(), "500 M"), -1);
+    game->cinematic->gameObject().SetActive(true);
+    Zelkor::UI::UIManager::instance->ToggleMenu(Zelkor::UI::Menu::PauseMenu);
+    Seconds(1);
+    EXPECT_TRUE(world->enabled());
 }
 
 // The backdrop follows the current level's graphics variant.
