@@ -27,6 +27,9 @@ namespace {
 
 using namespace Platform;
 
+// Half the temple's width (skeletons/temple.json: 7 wide, every skin): nothing is laid
+// out in front of it.
+constexpr float kTempleHalfWidth = 3.5f;
 // Where the player's wheel meets the temple: a tall box in front of the door.
 constexpr Vector2 kTempleTriggerSize{1.2f, 10};
 constexpr float kTempleTriggerX = -0.4f;
@@ -72,6 +75,7 @@ void BuildLevelEnd(MainSceneParts& parts) {
     auto& component = levelEnd->AddComponent<Product::Gameplay::LevelEnd>();
     component.timeToPlayerAnimation = parts.values.run.timeToPlayerAnimation;
     component.timeToGameOver = parts.values.run.timeToGameOver;
+    component.halfWidth = kTempleHalfWidth;
     // Placed by the run controller at the start of a run.
     levelEnd->SetActive(false);
     parts.levelEnd = levelEnd;

@@ -157,6 +157,7 @@ void RunBuilder::Build(MainSceneParts& parts) {
     }
     if (parts.spawner != nullptr) {
         game.spawner = parts.spawner->GetComponent<Product::Gameplay::Spawner>();
+        if (game.spawner != nullptr) game.spawner->levelEnd = game.levelEnd;
     }
     if (parts.gameOverSky != nullptr) {
         game.sky = parts.gameOverSky->GetComponent<Product::Gameplay::GameOverSky>();

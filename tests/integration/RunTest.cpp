@@ -1,8 +1,9 @@
 // Whole runs of the real program, headless: a run started from the main menu with an
-// idle player, the built-in autoplay player finishing the first level, and a run that
-// starts in the second level.
+// idle player, the built-in autoplay player finishing the first level, a run that starts
+// in the second level, and a long autoplay game whose run resets follow long runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -133,3 +134,41 @@ TEST_P(AutoplayRun, CompletesTheFirstLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayRun, testing::Values(1, 2, 3));
+
+// Long autoplay games: the horizon decorations once drifted off their ring over the runs,
+// and the run reset that brought them back from the end of a long run then never ended.
+// Seed 7 hung so at the reset about 629 s in (after four runs, the last 3.5 minutes into
+// level 4) before obstacles stopped short of the temple; seed 33 hangs without the mend at
+// the reset about 989 s in, after a run through level 4.
+struct LongGame {
+    int seed;
+    int seconds;
+};
+
+class LongPlay : public testing::TestWithParam<LongGame> {};
+
+TEST_P(LongPlay, EveryRunResetEndsAndTheNextRunStarts) {
+    TempDir dir;
+    std::filesystem::path data = dir / "data";
+    std::string events = (dir / "events.jsonl").string();
+    const std::string seconds = std::to_string(GetParam().seconds);
+    // A hang ends in the time limit (exit status 124) rather than holding the test.
+    ProgramResult r =
+        RunProgram("/usr/bin/timeout", {"120", MIRKZAL_EXE, "--headless", "--autoplay", "--seconds",
+                                        seconds, "--seed", std::to_string(GetParam().seed),
+                                        "--data-dir", data.string(), "--events-out", events});
+    ASSERT_EQ(r.exitCode, 0) << (r.exitCode == 124 ? "no end within 120 s" : r.err);
+    EXPECT_EQ(Summary(r)["seconds"], GetParam().seconds);
+    std::vector<nlohmann::json> over = Events(events, "GameOver");
+    ASSERT_GE(over.size(), 4u);
+    int longest = 0;
+    for (const nlohmann::json& e : over) longest = std::max(longest, e["time"].get<int>());
+    EXPECT_GT(longest, 180) << "a long run was meant to come before a reset";
+    // A run started after the last reset.
+    EXPECT_EQ(Events(events, "GameStarted").size(), over.size() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LongPlay, testing::Values(LongGame{7, 631}, LongGame{33, 990}),
+                         [](const testing::TestParamInfo<LongGame>& info) {
+                             return "Seed" + std::to_string(info.param.seed);
+                         });

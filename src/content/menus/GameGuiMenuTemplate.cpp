@@ -1,5 +1,6 @@
 #include "content/menus/GameGuiMenuTemplate.h"
 
+#include "content/menus/CinematicDistanceLabel.h"
 #include "content/menus/LiveDrawables.h"
 #include "content/menus/MenuArt.h"
 #include "content/menus/MenuPalette.h"
@@ -13,6 +14,7 @@
 #include "gameplay/ui/GameStarter.h"
 #include "gameplay/ui/PauseButton.h"
 #include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/Text.h"
 #include "platform/scene/GameObject.h"
 #include "ui/ZelkorMenu.h"
 
@@ -84,6 +86,14 @@ void GameGuiMenuTemplate::Build(GameObject& root) {
     pauseButton.pauseMenu = Menu::PauseMenu;
     pauseButton.gameMenu = Menu::GameGuiMenu;
     W::Slide(pause, Edge::Right, Edge::Right);
+
+    // Last, so it draws over the panels: the start cinematic's distance text, at its place
+    // in the world.
+    GameObject& distance = W::Node("CinematicDistance", root, W::kCenter, {0, 0}, {400, 80});
+    Platform::Text& distanceText =
+        W::AddText(distance, "", W::kLabelSize, P::TextLight, TextAnchor::MiddleCenter, true);
+    distanceText.SetEnabled(false);
+    distance.AddComponent<CinematicDistanceLabel>();
 }
 
 }  // namespace Content::Menus

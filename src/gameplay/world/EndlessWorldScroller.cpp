@@ -11,12 +11,6 @@
 
 namespace Zelkor::Gameplay {
 
-namespace {
-
-constexpr float kDegreesToRadians = 0.017453292f;
-
-}  // namespace
-
 void EndlessWorldScroller::Awake() {
     ready_ = false;
     const int count = static_cast<int>(chunks.size());
@@ -65,12 +59,32 @@ void EndlessWorldScroller::Move(int direction) {
     const int count = static_cast<int>(chunks.size());
     const int moved = direction > 0 ? Utils::MathsUtils::Mod(index - indexFromCenterToBack, count)
                                     : Utils::MathsUtils::Mod(index + indexFromCenterToFront, count);
-    Platform::Transform& chunk = *chunks[static_cast<std::size_t>(moved)];
-    // Along the chunk's own x axis.
-    const float angle = chunk.rotation() * kDegreesToRadians;
-    const float distance = backToFrontDistance * static_cast<float>(direction);
-    chunk.Translate(Platform::Vector3{std::cos(angle) * distance, std::sin(angle) * distance, 0});
+    // Along the world's x axis, whatever the chunk's rotation: the ring is measured and
+    // followed in world x, and a chunk that leans (a decoration on a curved horizon) would
+    // otherwise land off the ring.
+    chunks[static_cast<std::size_t>(moved)]->Translate(
+        Platform::Vector3{backToFrontDistance * static_cast<float>(direction), 0, 0});
     index = Utils::MathsUtils::Mod(index + direction, count);
+}
+
+void EndlessWorldScroller::MoveWholeLaps() {
+    if (!ready_ || target == nullptr) return;
+    const float centre = chunks[static_cast<std::size_t>(index)]->position().x;
+    const float d = target->position().x - centre;
+    if (!std::isfinite(d) || std::fabs(d) <= backToFrontDistance) return;
+    // What whole laps of single moves would do, in one go: the centre chunk moves by the
+    // laps and the others are laid out around it in ring order, a chunk apart. Laying them
+    // out afresh (rather than moving each) keeps the ring whole even where a far target
+    // leaves the positions too coarse to hold it.
+    const float newCentre = centre + std::trunc(d / backToFrontDistance) * backToFrontDistance;
+    const int count = static_cast<int>(chunks.size());
+    for (int k = -indexFromCenterToBack; k <= indexFromCenterToFront; ++k) {
+        Platform::Transform& chunk =
+            *chunks[static_cast<std::size_t>(Utils::MathsUtils::Mod(index + k, count))];
+        Platform::Vector3 position = chunk.position();
+        position.x = newCentre + static_cast<float>(k) * chunkSize;
+        chunk.SetPosition(position);
+    }
 }
 
 bool EndlessWorldScroller::MoveIfNeeded() {
@@ -81,9 +95,13 @@ bool EndlessWorldScroller::MoveIfNeeded() {
 }
 
 void EndlessWorldScroller::UpdateNow() {
+    MoveWholeLaps();
+    // Within a lap of the target, one move per chunk at most brings the ring round it.
+    const int count = static_cast<int>(chunks.size());
     int last = 0;
-    for (int direction = NeededMove(); direction != 0; direction = NeededMove()) {
-        if (last != 0 && direction != last) return;
+    for (int moves = 0; moves <= count; ++moves) {
+        const int direction = NeededMove();
+        if (direction == 0 || (last != 0 && direction != last)) return;
         Move(direction);
         last = direction;
     }

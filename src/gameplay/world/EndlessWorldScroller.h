@@ -39,15 +39,21 @@ public:
 
     // Moves at most one chunk; true when one was moved.
     bool MoveIfNeeded();
-    // Moves chunks until the target is within `offsetTrigger` of the centre chunk. A ring
-    // whose trigger is shorter than half a chunk would move one chunk back and forth for
-    // ever at some positions; it stops at the first change of direction.
+    // Moves chunks until the target is within `offsetTrigger` of the centre chunk. A target
+    // more than a ring's length away first takes the whole ring there by whole laps, so the
+    // catch-up takes at most one move per chunk however far the target went. A ring whose
+    // trigger is shorter than half a chunk would move one chunk back and forth for ever at
+    // some positions; it stops at the first change of direction.
     void UpdateNow();
 
 private:
     // +1: a chunk goes from the back to the front, -1: the other way, 0: none.
     int NeededMove() const;
+    // Moves the back or front chunk by the ring's length along world x.
     void Move(int direction);
+    // A target more than a ring's length from the centre chunk: the centre chunk moves
+    // along world x by the whole laps between them, the others are laid out around it.
+    void MoveWholeLaps();
 
     bool ready_ = false;
 };

@@ -63,6 +63,10 @@ void LevelEnd::Reset(float endOfLevelX) {
     gameObject().SetActive(true);
 }
 
+float LevelEnd::FrontX() const {
+    return transform().position().x - halfWidth;
+}
+
 void LevelEnd::OnTriggerEnter(Platform::Collider& other) {
     if (triggered) return;
     if (playerObject != nullptr && &other.gameObject() == playerObject) return;

@@ -31,6 +31,9 @@ public:
     Platform::SkeletonAnimation* animationPlayer = nullptr;
     // The player's own object (a scene reference): its colliders do not trigger the temple.
     Platform::GameObject* playerObject = nullptr;
+    // Scene: half the temple's width. Its front, at x - halfWidth, is as far as the
+    // spawner lays out obstacles.
+    float halfWidth = 0;
 
     // Raised on the trigger: stop the sun and play the victory sound.
     static Platform::Event<> OnVictoryTriggered;
@@ -44,6 +47,8 @@ public:
     // starts) in its setup pose, its collider on and no victory under way. An
     // IndexOutOfRangeException when the current level is the last one.
     void Reset(float endOfLevelX);
+    // The world x of the temple's front.
+    float FrontX() const;
     void TriggerPlayerVictory();
     // Clears `triggered`, then raises OnLevelCompleted.
     void TriggerGameOver();

@@ -34,9 +34,14 @@
 #include "gameplay/world/StartCinematic.h"
 #include "gameplay/world/SunCollider.h"
 #include "gameplay/world/Sunstone.h"
+#include "platform/canvas/CanvasSystem.h"
 #include "platform/core/Random.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
 #include "platform/scene/Template.h"
 #include "ui/UIManager.h"
 #include "utils/ScreenConfig.h"
@@ -204,6 +209,99 @@ TEST_F(MainSceneTest, ARunLaysOutConstructsWithTheirGapsOnTheGround) {
     }
     EXPECT_GT(active, 0);
     EXPECT_LT(active, static_cast<int>(copies));
+}
+
+// Running at the level's temple, the obstacles stop short of it: none is laid at or past
+// its front (half the temple's width before it), though they come up to it.
+TEST_F(MainSceneTest, NoObstacleIsLaidInFrontOfTheTemple) {
+    ASSERT_NE(game, nullptr);
+    StartRun();
+    ASSERT_EQ(game->spawner->levelEnd, game->levelEnd);
+    game->mainCamera->SetTarget(nullptr);
+    game->sun->velocity = {0, 0};
+    game->spawner->gameObject().SetActive(true);
+    Platform::Transform& camera = game->mainCamera->transform();
+    // The temple 80 ahead of the camera rather than at the end of the level.
+    game->levelEnd->Reset(camera.position().x + 80);
+    const float front = game->levelEnd->FrontX();
+    EXPECT_FLOAT_EQ(front, game->levelEnd->transform().position().x - 3.5f);
+
+    std::set<const Platform::GameObject*> seen;
+    float furthest = -1e9f;
+    // On at 6 units a second until the spawner's area is past the temple.
+    for (int i = 0; i < 60 * 25 && camera.position().x < front + 20; ++i) {
+        Platform::Vector3 at = camera.position();
+        at.x += 6 * static_cast<float>(kFrame);
+        camera.SetPosition(at);
+        Frames(1);
+        for (const GameObjectPool* pool :
+             {game->obstaclesPool, game->creaturesPool, game->sunstonesPool}) {
+            for (const Platform::GameObject* object : pool->pool) {
+                if (!object->activeInHierarchy()) {
+                    seen.erase(object);
+                } else if (seen.insert(object).second) {
+                    const float x = object->transform().position().x;
+                    EXPECT_LT(x, front) << object->name() << " laid at " << x;
+                    furthest = std::max(furthest, x);
+                }
+            }
+        }
+    }
+    EXPECT_GE(camera.position().x, front + 20) << "the camera ran past the temple";
+    EXPECT_TRUE(game->spawner->stoppedAtTemple());
+    EXPECT_GT(furthest, front - 30) << "obstacles came up to the temple";
+}
+
+// The start cinematic's distance text is drawn over the in-run screen's score and best
+// panels, once, where the world puts it.
+TEST_F(MainSceneTest, TheCinematicsDistanceIsDrawnAboveTheScoreAndBestPanels) {
+    ASSERT_NE(game, nullptr);
+    state->Highscore = 900;
+    StartRun();
+    // A frame as the window draws it: the world, then the canvas.
+    auto frame = [this] {
+        Platform::DrawList list;
+        runtime.GetService<Platform::RenderSystem>().BuildDrawList(runtime, list);
+        runtime.GetService<Platform::CanvasSystem>().BuildDrawList(list);
+        return list;
+    };
+    auto indexOf = [](const Platform::DrawList& list, const std::string& text) {
+        int found = -1;
+        for (std::size_t i = 0; i < list.texts.size(); ++i) {
+            if (list.texts[i].text == text) {
+                EXPECT_EQ(found, -1) << "\"" << text << "\" drawn twice";
+                found = static_cast<int>(i);
+            }
+        }
+        return found;
+    };
+    const Platform::DrawList list = frame();
+    const int distance = indexOf(list, "500 M");
+    ASSERT_GE(distance, 0) << "level 1 is 500 long";
+    for (const char* panel : {"Score", "Best", "900"}) {
+        const int at = indexOf(list, panel);
+        ASSERT_GE(at, 0) << panel;
+        EXPECT_GT(distance, at) << panel;
+    }
+    // At the world text's screen point, as large as the world would draw it.
+    const Platform::TextMesh* world = game->cinematic->distanceText;
+    const Platform::Camera* camera = Platform::Camera::main();
+    const Platform::Vector3 point = camera->WorldToScreenPoint(world->transform().position());
+    const Platform::TextRun& run = list.texts[static_cast<std::size_t>(distance)];
+    EXPECT_NEAR(run.position.x, point.x, 1);
+    EXPECT_NEAR(run.position.y, point.y, 1);
+    EXPECT_NEAR(run.fontSize, world->fontSize() * camera->pixelsPerUnit(),
+                Platform::Canvas::DefaultScaleFactor());
+    EXPECT_EQ(run.color, world->color());
+
+    // Once the cinematic is over the text is gone; in the pause menu the world draws it.
+    game->cinematic->gameObject().SetActive(false);
+    Frames(1);
+    EXPECT_EQ(indexOf(frame(), "500 M"), -1);
+    game->cinematic->gameObject().SetActive(true);
+    Zelkor::UI::UIManager::instance->ToggleMenu(Zelkor::UI::Menu::PauseMenu);
+    Seconds(1);
+    EXPECT_TRUE(world->enabled());
 }
 
 // The backdrop follows the current level's graphics variant.

@@ -65,6 +65,12 @@ void TutorialUI::OnEnable() {
     StartCoroutine(WaitThenWaitForPlayer());
 }
 
+void TutorialUI::Update() {
+    if (GameImpl::instance != nullptr && GameImpl::instance->completedTutorial) {
+        gameObject().SetActive(false);
+    }
+}
+
 void TutorialUI::OnDisable() {
     StopListening();
 }

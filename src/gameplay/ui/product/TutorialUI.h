@@ -37,6 +37,9 @@ public:
     // Starts the tutorial (or goes on with the one running), or switches the overlay off
     // when the tutorial does not apply.
     void OnEnable() override;
+    // Switches the overlay off once the run's tutorial is completed: what the hints leave
+    // behind (the divider between the halves) would stay on screen for the rest of the run.
+    void Update() override;
     // Stops listening to the player.
     void OnDisable() override;
     void OnDestroy() override;

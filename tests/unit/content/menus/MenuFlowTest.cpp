@@ -346,6 +346,39 @@ TEST_F(MenuFlow, TheFirstRunIsATutorialWhoseHintsLeaveAsThePlayerJumpsAndShoots)
     EXPECT_FALSE(shoot->activeSelf());
 }
 
+// The overlay's divider between the halves goes with the hints once the player has both
+// jumped and shot, and stays away in the runs after.
+TEST_F(MenuFlow, TheTutorialOverlayLeavesWithItsDividerOnceTheTutorialIsOver) {
+    using Content::Menus::TutorialOverlay;
+    state->Games = 0;
+    StartRunFromTheMainMenu();
+    Seconds(TutorialOverlay::kIntroSeconds);
+    GameObject* overlay = Part(TutorialOverlay::kName);
+    ASSERT_NE(overlay, nullptr);
+    GameObject* divider = overlay->FindChild("Divider");
+    ASSERT_NE(divider, nullptr);
+    ASSERT_TRUE(divider->activeInHierarchy());
+
+    Product::Gameplay::Player::OnJump.Raise();
+    Product::Gameplay::Player::OnShoot.Raise(Vector2{0, 0}, Product::Weapon{});
+    // As the run controller does on the second of the two.
+    run->TutorialOver();
+    Frames(1);
+    EXPECT_FALSE(divider->activeInHierarchy());
+    Seconds(3);
+    EXPECT_FALSE(divider->activeInHierarchy());
+
+    for (int later = 0; later < 2; ++later) {
+        run->OnGameOver();
+        Settle();
+        Tap(Menu::GameOverMenu, "PlayAgainButton");
+        Settle();
+        ASSERT_TRUE(Running());
+        EXPECT_FALSE(run->showingTutorial);
+        EXPECT_FALSE(divider->activeInHierarchy()) << "run " << later + 2;
+    }
+}
+
 TEST_F(MenuFlow, LaterRunsHaveNoTutorial) {
     state->Games = 1;
     StartRunFromTheMainMenu();

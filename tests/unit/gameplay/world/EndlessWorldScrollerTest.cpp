@@ -7,6 +7,7 @@
 
 #include "WorldTestSupport.h"
 #include "gameplay/world/EndlessWorldScroller.h"
+#include "gameplay/world/HorizonSnapper.h"
 #include "platform/core/Exceptions.h"
 
 using Zelkor::Gameplay::EndlessWorldScroller;
@@ -35,6 +36,28 @@ protected:
         std::vector<float> xs;
         for (const Platform::Transform* chunk : scroller.chunks) xs.push_back(chunk->position().x);
         return xs;
+    }
+    // Empty when the chunks stand `size` apart with the centre chunk `behind` chunks from
+    // the back, and the target within `trigger` of it; else what is wrong.
+    static std::string RingFault(const EndlessWorldScroller& scroller, float targetX, float size,
+                                 int behind, float trigger, float tolerance) {
+        const float centre =
+            scroller.chunks[static_cast<std::size_t>(scroller.index)]->position().x;
+        if (std::fabs(targetX - centre) > trigger + tolerance) {
+            return "centre " + std::to_string(centre) + " for a target at " +
+                   std::to_string(targetX);
+        }
+        std::vector<float> xs = Xs(scroller);
+        std::sort(xs.begin(), xs.end());
+        for (std::size_t i = 1; i < xs.size(); ++i) {
+            if (std::fabs(xs[i] - xs[i - 1] - size) > tolerance) {
+                return "chunks " + std::to_string(xs[i - 1]) + " and " + std::to_string(xs[i]);
+            }
+        }
+        if (std::fabs(centre - xs.front() - size * static_cast<float>(behind)) > tolerance)
+            return "centre " + std::to_string(centre) + " with the back at " +
+                   std::to_string(xs.front());
+        return "";
     }
 
     Platform::Transform* target = nullptr;
@@ -123,6 +146,65 @@ TEST_F(EndlessWorldScrollerTest, UpdateNowFollowsAnyJumpKeepingTheRingWhole) {
         // The centre chunk keeps one chunk behind it and two ahead.
         EXPECT_NEAR(centre - xs.front(), 5, 1e-3) << x;
     }
+}
+
+TEST_F(EndlessWorldScrollerTest, ALeaningChunkStillMovesAlongTheWorldsX) {
+    EndlessWorldScroller& scroller = Ring(5, 10, 2);
+    const std::vector<float> angles = {60, 135, 180, -100, 390};
+    for (std::size_t i = 0; i < angles.size(); ++i) scroller.chunks[i]->SetRotation(angles[i]);
+    target->SetPosition({26, 0, 0});
+    Frames(1);
+    // Chunk 0 (leaning 60 degrees) goes to the front: 50 along x, none along y.
+    ASSERT_EQ(Xs(scroller), (std::vector<float>{50, 10, 20, 30, 40}));
+    ASSERT_FLOAT_EQ(scroller.chunks[0]->position().y, 1);
+    for (float x : {-1234.5f, 20000.0f, 3.0f}) {
+        target->SetPosition({x, 0, 0});
+        scroller.UpdateNow();
+        EXPECT_EQ(RingFault(scroller, x, 10, 2, 5, 0.01f), "") << x;
+    }
+    for (const Platform::Transform* chunk : scroller.chunks) EXPECT_EQ(chunk->position().y, 1);
+}
+
+// Horizon decorations lean by their distance from the camera, a different angle every
+// frame: over a long run and a reset back to the start, the ring stays whole.
+TEST_F(EndlessWorldScrollerTest, DecorationsOnACurvedHorizonKeepTheirRingOverALongRun) {
+    EndlessWorldScroller& scroller = Ring(5, 10, 2, false);
+    for (Platform::Transform* chunk : scroller.chunks) {
+        auto& snapper = chunk->gameObject().AddComponent<Zelkor::Gameplay::HorizonSnapper>();
+        snapper.target = target;
+        snapper.slope = -0.01f;
+        snapper.rotationSlope = 7;
+    }
+    scroller.gameObject().SetActive(true);
+    // Two minutes at 6 units a second.
+    for (int frame = 1; frame <= 60 * 60 * 2; ++frame) {
+        target->SetPosition({20 + 0.1f * static_cast<float>(frame), 0, 0});
+        Frames(1);
+        if (frame % 600 == 0) {
+            ASSERT_EQ(RingFault(scroller, target->position().x, 10, 2, 5, 0.05f), "")
+                << "frame " << frame;
+        }
+    }
+    target->SetPosition({20, 0, 0});
+    scroller.UpdateNow();
+    EXPECT_EQ(RingFault(scroller, 20, 10, 2, 5, 0.05f), "");
+}
+
+// Far out, a single move is lost to rounding (a 20-unit ring at 3e9, where floats are 256
+// apart): the catch-up still ends, near the target, and back at the start the ring is
+// whole again.
+TEST_F(EndlessWorldScrollerTest, UpdateNowEndsWhereSingleMovesNoLongerAddUp) {
+    EndlessWorldScroller& scroller = Ring(4, 5, 1);
+    target->SetPosition({3e9f, 0, 0});
+    scroller.UpdateNow();
+    ASSERT_GE(scroller.index, 0);
+    ASSERT_LT(scroller.index, 4);
+    EXPECT_LE(
+        std::fabs(scroller.chunks[static_cast<std::size_t>(scroller.index)]->position().x - 3e9f),
+        256);
+    target->SetPosition({5, 0, 0});
+    scroller.UpdateNow();
+    EXPECT_EQ(RingFault(scroller, 5, 5, 1, 2.5f, 0.01f), "");
 }
 
 TEST_F(EndlessWorldScrollerTest, AShortTriggerDoesNotMakeUpdateNowSwingForEver) {

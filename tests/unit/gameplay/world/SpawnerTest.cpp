@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ObstaclesTestSupport.h"
+#include "gameplay/world/LevelEnd.h"
 #include "gameplay/world/Spawner.h"
 #include "gameplay/world/TriggerClearCheck.h"
 
@@ -106,4 +107,40 @@ TEST_F(SpawnerTest, TheFirstGapOfAWaveIsTheLongOne) {
     // Difficulty 0 is the start of the first wave.
     spawner->FixedUpdate();
     EXPECT_FLOAT_EQ(trigger->transform().position().x, 24);
+}
+
+// A temple at x 40, 7 wide: its front is at 36.5. The spawner walks on one unit a frame
+// from 18 with its area always clear, laying a construct 5 wide every frame.
+TEST_F(SpawnerTest, NothingIsLaidAtOrPastTheTemplesFrontUntilTheNextRun) {
+    Platform::GameObject* templeObject = Thing("Temple", {40, 0, 0});
+    auto& temple = templeObject->AddComponent<Product::Gameplay::LevelEnd>();
+    temple.halfWidth = 3.5f;
+    spawner->levelEnd = &temple;
+    clear->isClear = true;
+    auto walk = [this](float from, float to) {
+        for (float x = from; x <= to; x += 1) {
+            spawner->transform().SetPosition({x, 0.5f, 0});
+            Frames(1);
+        }
+    };
+    walk(18, 60);
+    // From 18 to 31: the last ends at 36, short of the front; 32 would end at 37.
+    ASSERT_EQ(construct->origins.size(), 14u);
+    for (Platform::Vector2 origin : construct->origins) EXPECT_LT(origin.x + 2.5f, 36.5f);
+    EXPECT_FLOAT_EQ(construct->origins.back().x, 33.5f);
+    EXPECT_TRUE(spawner->stoppedAtTemple());
+
+    // Enabled again for the next run, with the temple further on, it lays out up to it.
+    temple.transform().SetPosition({100, 0, 0});
+    spawner->gameObject().SetActive(false);
+    spawner->gameObject().SetActive(true);
+    EXPECT_FALSE(spawner->stoppedAtTemple());
+    walk(61, 100);
+    EXPECT_EQ(construct->origins.size(), 14u + 31u);  // 61 to 91, ending at 96 < 96.5
+    // Without a temple (the last level) nothing stops it.
+    templeObject->SetActive(false);
+    spawner->gameObject().SetActive(false);
+    spawner->gameObject().SetActive(true);
+    walk(101, 110);
+    EXPECT_EQ(construct->origins.size(), 14u + 31u + 10u);
 }
