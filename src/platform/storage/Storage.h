@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -25,6 +26,9 @@ public:
     static bool Exists(const std::filesystem::path& path);
     // The file's bytes.
     static std::string ReadAllText(const std::filesystem::path& path);
+    // The same for a file of at most `maxBytes`: a larger one is an IOException saying so,
+    // found without reading more than maxBytes + 1 bytes of it.
+    static std::string ReadAllText(const std::filesystem::path& path, std::size_t maxBytes);
     // Creates or truncates the file and writes the bytes.
     static void WriteAllText(const std::filesystem::path& path, std::string_view bytes);
     // Removes the file; a missing file is not an error.
@@ -40,6 +44,19 @@ public:
     // step leaves at least one complete version.
     static void AtomicWrite(const std::filesystem::path& path, std::string_view bytes,
                             const std::filesystem::path& backupPath);
+
+    // Gives the file at `path` the second name `copyPath` without reading or changing it
+    // (a hard link); where links are not possible, writes a synced copy of it, which fails
+    // for a file larger than `maxCopyBytes`. An existing copyPath is an error and stays
+    // as it is.
+    static void KeepCopy(const std::filesystem::path& path, const std::filesystem::path& copyPath,
+                         std::size_t maxCopyBytes);
+
+    // Removes the temporary files that atomic writes of `target` left in its folder when
+    // their process was killed (their names carry the writer's process id: a writer that
+    // no longer runs, or this process, which must have no write of `target` under way).
+    // Other files are never touched. Returns how many were removed; failures are ignored.
+    static int RemoveStaleTemporaries(const std::filesystem::path& target);
 
     // The steps of an atomic write, reported to the observer as they complete.
     enum class AtomicWriteStep { TemporaryWritten, BackupKept, Renamed };
