@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <regex>
 #include <stdexcept>
@@ -177,7 +178,7 @@ TEST_F(GameStateManagerLoad, AnotherBuildsStateSendsUpdateOnce) {
     EXPECT_TRUE(EventNames().empty());
 }
 
-TEST_F(GameStateManagerLoad, AnEmptyFileLoadsWithDefaults) {
+TEST_F(GameStateManagerLoad, AnEmptyFileLoadsWithDefaultsAndNewIdsAndIsKeptAside) {
     WriteBytes(StatePath(), "");
     GameStateManager::Load();
     ASSERT_TRUE(GameState::instance);
@@ -187,12 +188,67 @@ TEST_F(GameStateManagerLoad, AnEmptyFileLoadsWithDefaults) {
     EXPECT_EQ(s.ConsecutiveDailyVisits, 1u);
     EXPECT_EQ(s.Version, "1.1.06");
     EXPECT_TRUE(s.NewVersion);
-    EXPECT_FALSE(s.Udid);
-    EXPECT_FALSE(s.UserId);
+    // The record has no ids: it gets new ones, kept at once.
+    EXPECT_TRUE(IsGuid(s.Udid)) << s.Udid.value_or("(absent)");
+    EXPECT_TRUE(IsGuid(s.UserId)) << s.UserId.value_or("(absent)");
     EXPECT_EQ(s.FakeChallengers, std::vector<std::uint32_t>{});
-    EXPECT_EQ(EventNames(), std::vector<std::string>{"update"});
+    // No save writes an empty file: it is damage, reported and kept.
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"update", "ERRORState"}));
     EXPECT_FALSE(runtime->quitRequested());
-    EXPECT_EQ(ReadBytes(StatePath()), "");  // nothing saved by the load itself
+    EXPECT_EQ(ReadBytes(DamagedPath()), "");
+    EXPECT_EQ(*Stored(StatePath()), s);
+
+    // The next launch keeps those ids.
+    const std::optional<std::string> udid = s.Udid;
+    const std::optional<std::string> userId = s.UserId;
+    LaunchAt(kMoment + 60);
+    ASSERT_TRUE(GameState::instance);
+    EXPECT_EQ(GameState::instance->Udid, udid);
+    EXPECT_EQ(GameState::instance->UserId, userId);
+    EXPECT_TRUE(EventNames().empty());
+}
+
+TEST_F(GameStateManagerLoad, AStoredRecordWithoutIdsGetsThemOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(GameState&)> ids;
+        bool newUdid;
+        bool newUserId;
+    };
+    const std::vector<Case> cases = {
+        {"both absent", [](GameState& s) {
+             s.Udid.reset();
+             s.UserId.reset();
+         }, true, true},
+        {"empty Udid", [](GameState& s) { s.Udid = ""; }, true, false},
+        // A present UserId is kept even when empty.
+        {"empty UserId", [](GameState& s) { s.UserId = ""; }, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(StatePath() + ".sum");  // a file of an older build, without checksums
+        WriteBytes(StatePath(), Encode([&c](GameState& s) {
+                       s.Coins = 8;
+                       c.ids(s);
+                   }));
+        const std::shared_ptr<GameState> before = Stored(StatePath());
+        LaunchAt(kMoment);
+        ASSERT_TRUE(GameState::instance);
+        const GameState& s = *GameState::instance;
+        EXPECT_EQ(s.Coins, 8u);
+        EXPECT_EQ(IsGuid(s.Udid), c.newUdid);
+        EXPECT_EQ(IsGuid(s.UserId), c.newUserId);
+        if (!c.newUdid) {
+            EXPECT_EQ(s.Udid, before->Udid);
+        }
+        if (!c.newUserId) {
+            EXPECT_EQ(s.UserId, before->UserId);
+        }
+        // Generated ids are saved at once; a record with its ids is not saved by the load.
+        const bool generated = c.newUdid || c.newUserId;
+        EXPECT_EQ(Stored(StatePath())->Udid, generated ? s.Udid : before->Udid);
+        EXPECT_EQ(Stored(StatePath())->Visits, generated ? 1u : 0u);
+    }
 }
 
 TEST_F(GameStateManagerLoad, AFileCutInsideANumberKeepsTheFieldsBeforeTheCut) {
@@ -223,13 +279,17 @@ TEST_F(GameStateManagerLoad, AFileCutInsideANumberKeepsTheFieldsBeforeTheCut) {
     EXPECT_FALSE(s.SavedJsonConfig);
     EXPECT_EQ(s.FakeChallengers, std::vector<std::uint32_t>{});
     EXPECT_EQ(s.Visits, 10u);
-    EXPECT_TRUE(EventNames().empty());  // same version, not a new player
+    // Same version, not a new player; the damage is reported.
+    EXPECT_EQ(EventNames(), std::vector<std::string>{"ERRORState"});
     EXPECT_FALSE(runtime->quitRequested());
 
-    // The partial file is not kept as the backup of the repaired state.
-    GameStateManager::Save();
+    // The partial file is kept aside and replaced at once by the repaired state; it never
+    // becomes the backup.
+    EXPECT_EQ(ReadBytes(DamagedPath()), whole.substr(0, key + 2 + 3));
     EXPECT_EQ(*Stored(StatePath()), s);
     EXPECT_FALSE(fs::exists(BackupPath()));
+    GameStateManager::Save();
+    EXPECT_EQ(*Stored(BackupPath()), s);
 }
 
 TEST_F(GameStateManagerLoad, AFileCutBeforeItsVersionIsFilledAsANewPlayer) {
@@ -244,7 +304,7 @@ TEST_F(GameStateManagerLoad, AFileCutBeforeItsVersionIsFilledAsANewPlayer) {
     EXPECT_TRUE(IsGuid(s.UserId));
     EXPECT_FALSE(s.NewVersion);  // the version now matches the build
     EXPECT_EQ(s.FakeChallengers, std::vector<std::uint32_t>{});
-    EXPECT_EQ(EventNames(), std::vector<std::string>{"new"});
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"new", "ERRORState"}));
 }
 
 TEST_F(GameStateManagerLoad, RecoveringARecordWithoutVersionKeepsItsIds) {
@@ -356,13 +416,13 @@ TEST_F(GameStateManagerSave, WritesTheCurrentStateWithItsSetsAndKeepsThePrevious
     EXPECT_EQ(Stored(StatePath())->Coins, 260u);
     EXPECT_EQ(ReadBytes(BackupPath()), second);
 
-    // Nothing but the file and its backup is left in the folder.
+    // Nothing but the file, its backup and their checksums is left in the folder.
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir.Path())) {
         names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"dat.a", "dat.a.bak"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"dat.a", "dat.a.bak", "dat.a.sum"}));
 }
 
 TEST_F(GameStateManagerSave, FailuresLeaveTheFileAndTheStateAsTheyWere) {
@@ -376,7 +436,7 @@ TEST_F(GameStateManagerSave, FailuresLeaveTheFileAndTheStateAsTheyWere) {
     EXPECT_NO_THROW(GameStateManager::Save());
     EXPECT_EQ(ReadBytes(StatePath()), saved);
     EXPECT_EQ(GameState::instance->Coins, 3u);
-    EXPECT_EQ(EventNames(), std::vector<std::string>{"new"});  // nothing reported
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"new", "ERRORState"}));
 
     // No current state: nothing is written.
     GameState::instance.reset();
