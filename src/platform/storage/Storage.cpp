@@ -228,9 +228,10 @@ void KeepBackup(const fs::path& target, const fs::path& backupPath) {
         temporary = WriteSyncedTemporary(folder, backupPath, Storage::ReadAllText(target),
                                          backupPath, action);
     }
+    // Not released: where the backup already is the same file as the target (a write
+    // killed after this step links them), the rename does nothing and leaves the name.
     RemoveOnExit remove(temporary);
     if (::rename(temporary.c_str(), backupPath.c_str()) != 0) Fail(action, backupPath, errno);
-    remove.Release();
     if (int error = SyncFolder(folder)) Fail(action, backupPath, error);
 }
 

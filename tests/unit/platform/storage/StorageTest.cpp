@@ -407,3 +407,16 @@ TEST(Storage, StaleTemporariesOfKilledWritersAreRemovedAndNothingElse) {
     EXPECT_EQ(Listing(dir.Path()), std::set<std::string>(kept.begin(), kept.end()));
     EXPECT_EQ(Storage::RemoveStaleTemporaries(dir / "missing-folder" / "dat.a"), 0);
 }
+
+TEST(Storage, ABackupThatIsAlreadyTheTargetLeavesNoTemporary) {
+    // A write killed after keeping its backup leaves the two names on one file.
+    TempDir dir;
+    const fs::path file = dir / "dat.a";
+    const fs::path backup = dir / "dat.a.bak";
+    Storage::WriteAllText(file, "v1");
+    fs::create_hard_link(file, backup);
+    Storage::AtomicWrite(file, "v2", backup);
+    EXPECT_EQ(Storage::ReadAllText(file), "v2");
+    EXPECT_EQ(Storage::ReadAllText(backup), "v1");
+    EXPECT_EQ(Listing(dir.Path()), (std::set<std::string>{"dat.a", "dat.a.bak"}));
+}
