@@ -307,16 +307,20 @@ std::exception_ptr GameStateManager::LoadFromPath(const std::string& loadFromPat
     if (!chosen.record) return file.failure;
 
     std::string damage;
-    if (!file.Whole() && own) {
+    if (!file.Whole()) {
         damage = file.failure ? TextOf(file.failure)
                               : "\"" + loadFromPath + "\" is damaged: " + file.damage;
-        try {
-            damage += "; kept as \"" + KeepAside(loadFromPath) + "\"";
-        } catch (const std::exception& e) {
-            // Writing over it would lose it: no save writes in this launch.
-            savesRefused = "the damaged state file could not be kept aside: " +
-                           std::string(e.what());
-            damage += "; " + savesRefused;
+        if (!own) {
+            damage += "; it stays where it is";  // an old copy that is not deleted
+        } else {
+            try {
+                damage += "; kept as \"" + KeepAside(loadFromPath) + "\"";
+            } catch (const std::exception& e) {
+                // Writing over it would lose it: no save writes in this launch.
+                savesRefused = "the damaged state file could not be kept aside: " +
+                               std::string(e.what());
+                damage += "; " + savesRefused;
+            }
         }
         damage += fromBackup ? "; its backup was loaded" : "; what could be read was loaded";
     }
@@ -329,7 +333,7 @@ std::exception_ptr GameStateManager::LoadFromPath(const std::string& loadFromPat
     const bool idGenerated = FillIds(state, false);
 
     storedDigest = own && file.Whole() ? std::optional(file.digest) : std::nullopt;
-    backupDigest = fromBackup ? std::optional(backup.digest)
+    backupDigest = fromBackup ? (backup.Whole() ? std::optional(backup.digest) : std::nullopt)
                    : own      ? ListedDigest(backupPath(), digests)
                               : std::nullopt;
     if (!damage.empty()) {

@@ -363,6 +363,27 @@ TEST_F(GameStateManagerLoad, AnOldExternalFileMovesToTheInternalPath) {
     EXPECT_EQ(*Stored((internal / "dat.a").string()), *GameState::instance);
 }
 
+TEST_F(GameStateManagerLoad, ADamagedOldExternalFileIsReportedAndNotDeleted) {
+    const fs::path external = dir / "external";
+    const fs::path internal = dir / "internal";
+    fs::create_directories(external);
+    fs::create_directories(internal);
+    GameStateManager::SetDataPaths(external.string(), internal.string());
+    std::string old = Encode([](GameState& s) {
+        s.Coins = 31;
+        s.FreeCoinsReadyTime = 1715000000;
+    });
+    old.resize(old.find("\xA1\x02") + 4);  // cut inside a double
+    WriteBytes((external / "dat.a").string(), old);
+
+    GameStateManager::Load();
+    ASSERT_TRUE(GameState::instance);
+    EXPECT_EQ(GameState::instance->Coins, 31u);
+    EXPECT_EQ(EventNames(), std::vector<std::string>{"ERRORState"});
+    EXPECT_EQ(ReadBytes((external / "dat.a").string()), old);
+    EXPECT_EQ(Stored((internal / "dat.a").string())->Coins, 31u);
+}
+
 TEST_F(GameStateManagerLoad, AnOldFileBesideAnInternalOneIsLeftAlone) {
     const fs::path external = dir / "external";
     const fs::path internal = dir / "internal";
