@@ -7,6 +7,7 @@
 #include <regex>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameStateManagerTestSupport.h"
@@ -32,6 +33,17 @@ bool IsGuid(const std::optional<std::string>& text) {
 }
 
 using GameStateManagerLoad = ManagerTest;
+
+// Makes the persistent data path an external folder beside the internal one, both created
+// under `dir`; returns them in that order.
+std::pair<fs::path, fs::path> UseExternalStorage(const fs::path& dir) {
+    const fs::path external = dir / "external";
+    const fs::path internal = dir / "internal";
+    fs::create_directories(external);
+    fs::create_directories(internal);
+    GameStateManager::SetDataPaths(external.string(), internal.string());
+    return {external, internal};
+}
 
 TEST_F(GameStateManagerLoad, FirstLaunchCreatesANewPlayerAndSavesItsGeneratedIds) {
     GameStateManager::Load();
@@ -341,11 +353,7 @@ TEST_F(GameStateManagerLoad, LoadDoesNothingWhileAStateIsCurrent) {
 }
 
 TEST_F(GameStateManagerLoad, AnOldExternalFileMovesToTheInternalPath) {
-    const fs::path external = dir / "external";
-    const fs::path internal = dir / "internal";
-    fs::create_directories(external);
-    fs::create_directories(internal);
-    GameStateManager::SetDataPaths(external.string(), internal.string());
+    const auto [external, internal] = UseExternalStorage(dir.Path());
     const std::string old = Encode([](GameState& s) {
         s.Coins = 31;
         s.Visits = 2;
@@ -364,11 +372,7 @@ TEST_F(GameStateManagerLoad, AnOldExternalFileMovesToTheInternalPath) {
 }
 
 TEST_F(GameStateManagerLoad, ADamagedOldExternalFileIsReportedAndNotDeleted) {
-    const fs::path external = dir / "external";
-    const fs::path internal = dir / "internal";
-    fs::create_directories(external);
-    fs::create_directories(internal);
-    GameStateManager::SetDataPaths(external.string(), internal.string());
+    const auto [external, internal] = UseExternalStorage(dir.Path());
     std::string old = Encode([](GameState& s) {
         s.Coins = 31;
         s.FreeCoinsReadyTime = 1715000000;
@@ -385,11 +389,7 @@ TEST_F(GameStateManagerLoad, ADamagedOldExternalFileIsReportedAndNotDeleted) {
 }
 
 TEST_F(GameStateManagerLoad, AnOldFileBesideAnInternalOneIsLeftAlone) {
-    const fs::path external = dir / "external";
-    const fs::path internal = dir / "internal";
-    fs::create_directories(external);
-    fs::create_directories(internal);
-    GameStateManager::SetDataPaths(external.string(), internal.string());
+    const auto [external, internal] = UseExternalStorage(dir.Path());
     const std::string old = Encode([](GameState& s) { s.Coins = 31; });
     WriteBytes((external / "dat.a").string(), old);
     WriteBytes((internal / "dat.a").string(), Encode([](GameState& s) { s.Coins = 64; }));

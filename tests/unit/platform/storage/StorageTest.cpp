@@ -44,6 +44,33 @@ void ExpectIOFailure(Action action, const std::vector<std::string>& parts) {
     }
 }
 
+// A new folder on another file system than `here` (hard links cannot cross file systems;
+// /dev/shm is usually a separate one), removed with its contents; `problem` says why
+// there is none.
+struct OtherFileSystemFolder {
+    explicit OtherFileSystemFolder(const fs::path& here) {
+        std::string pattern = "/dev/shm/mirkzal-test-XXXXXX";
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            problem = "no /dev/shm";
+            return;
+        }
+        path = pattern;
+        struct stat one, two;
+        if (::stat(here.c_str(), &one) != 0 || ::stat(path.c_str(), &two) != 0 ||
+            one.st_dev == two.st_dev) {
+            problem = "/dev/shm is on the same file system";
+        }
+    }
+    ~OtherFileSystemFolder() {
+        if (!path.empty()) fs::remove_all(path);
+    }
+    OtherFileSystemFolder(const OtherFileSystemFolder&) = delete;
+    OtherFileSystemFolder& operator=(const OtherFileSystemFolder&) = delete;
+
+    fs::path path;
+    std::string problem;
+};
+
 // Resets the test hook even when an assertion fails.
 struct ObserverReset {
     ~ObserverReset() { Storage::SetAtomicWriteObserver(nullptr); }
@@ -300,18 +327,9 @@ TEST(Storage, DataDirectoryIsChosenAndCreated) {
 
 TEST(Storage, BackupOnAnotherFileSystemIsCopied) {
     TempDir dir;
-    // Hard links cannot cross file systems; /dev/shm is usually a separate one.
-    std::string pattern = "/dev/shm/mirkzal-test-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) GTEST_SKIP() << "no /dev/shm";
-    const fs::path other = pattern;
-    struct Cleanup {
-        fs::path path;
-        ~Cleanup() { fs::remove_all(path); }
-    } cleanup{other};
-    struct stat here, there;
-    ASSERT_EQ(::stat(dir.Path().c_str(), &here), 0);
-    ASSERT_EQ(::stat(other.c_str(), &there), 0);
-    if (here.st_dev == there.st_dev) GTEST_SKIP() << "/dev/shm is on the same file system";
+    OtherFileSystemFolder otherFolder(dir.Path());
+    if (!otherFolder.problem.empty()) GTEST_SKIP() << otherFolder.problem;
+    const fs::path& other = otherFolder.path;
 
     const fs::path file = dir / "dat.a";
     const fs::path backup = other / "dat.a.bak";
@@ -360,17 +378,9 @@ TEST(Storage, KeepCopyGivesTheFileASecondNameAndNeverReplacesOne) {
 
 TEST(Storage, KeepCopyWhereLinksAreNotPossibleCopiesWithinTheBound) {
     TempDir dir;
-    std::string pattern = "/dev/shm/mirkzal-test-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) GTEST_SKIP() << "no /dev/shm";
-    const fs::path other = pattern;
-    struct Cleanup {
-        fs::path path;
-        ~Cleanup() { fs::remove_all(path); }
-    } cleanup{other};
-    struct stat here, there;
-    ASSERT_EQ(::stat(dir.Path().c_str(), &here), 0);
-    ASSERT_EQ(::stat(other.c_str(), &there), 0);
-    if (here.st_dev == there.st_dev) GTEST_SKIP() << "/dev/shm is on the same file system";
+    OtherFileSystemFolder otherFolder(dir.Path());
+    if (!otherFolder.problem.empty()) GTEST_SKIP() << otherFolder.problem;
+    const fs::path& other = otherFolder.path;
 
     const fs::path file = dir / "dat.a";
     Storage::WriteAllText(file, "damaged");
