@@ -253,10 +253,10 @@ TEST(StateLaunch, AHugeStateFileIsNotReadWhole) {
 
     ProgramResult r = Launch(data.string());
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(Show(file.string())["Visits"], 2);  // the backup's first visit, counted again
-    ASSERT_EQ(NamesStarting(data, "dat.a.damaged-").size(), 1u);
     // The largest child of this test program so far stayed far below the file's size.
     struct rusage usage;
     ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &usage), 0);
     EXPECT_LT(usage.ru_maxrss, 512L * 1024) << "kilobytes";
+    EXPECT_EQ(Show(file.string())["Visits"], 2);  // the backup's first visit, counted again
+    EXPECT_EQ(NamesStarting(data, "dat.a.damaged-").size(), 1u);
 }
