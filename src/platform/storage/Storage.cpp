@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -323,7 +322,7 @@ bool Storage::Exists(const fs::path& path) {
 }
 
 std::string Storage::ReadAllText(const fs::path& path) {
-    return ReadAllText(path, std::numeric_limits<std::size_t>::max() - 1);
+    return ReadAllText(path, std::numeric_limits<std::size_t>::max());
 }
 
 std::string Storage::ReadAllText(const fs::path& path, std::size_t maxBytes) {
@@ -343,8 +342,8 @@ std::string Storage::ReadAllText(const fs::path& path, std::size_t maxBytes) {
     char chunk[65536];
     for (;;) {
         // One byte past the bound tells a file that grew, or has no size, from one that fits.
-        const size_t room = maxBytes - bytes.size() + 1;
-        ssize_t got = ::read(fd, chunk, std::min(sizeof chunk, room));
+        const size_t left = maxBytes - bytes.size();
+        ssize_t got = ::read(fd, chunk, left >= sizeof chunk ? sizeof chunk : left + 1);
         if (got < 0) {
             if (errno == EINTR) continue;
             Fail("read", path, errno);
