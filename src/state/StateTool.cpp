@@ -63,8 +63,13 @@ int Write(const std::string& file, std::istream& in, std::ostream& err) {
     try {
         const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         // A file kept with checksums stays acceptable to the game: the new content is
-        // listed before it is written.
-        if (std::optional<std::vector<std::string>> digests = StateChecksum::Read(file)) {
+        // listed before it is written. (A list that is not one checks nothing anyway.)
+        std::optional<std::vector<std::string>> digests;
+        try {
+            digests = StateChecksum::Read(file);
+        } catch (const Platform::FormatException&) {
+        }
+        if (digests) {
             digests->insert(digests->begin(), StateChecksum::Of(view));
             StateChecksum::Write(file, *digests);
         }

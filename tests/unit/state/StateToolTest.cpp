@@ -85,6 +85,11 @@ TEST_F(StateToolCommand, WritingAFileKeptWithChecksumsListsItsNewContent) {
     ASSERT_EQ(RunTool({"write", file}, R"({"Version": "1.1.06", "Coins": 2})").status, 0);
     EXPECT_EQ(StateChecksum::Read(file),
               (std::vector<std::string>{StateChecksum::Of(Read(file)), earlier}));
+
+    // A list that is not one (the game checks nothing with it) does not stop the write.
+    Platform::Storage::WriteAllText(file + ".sum", "not a list");
+    ASSERT_EQ(RunTool({"write", file}, R"({"Version": "1.1.06", "Coins": 3})").status, 0);
+    EXPECT_EQ(Read(file + ".sum"), "not a list");
 }
 
 TEST_F(StateToolCommand, BadInputExitsWithTwoNamesTheProblemAndLeavesTheFileAlone) {
