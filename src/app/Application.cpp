@@ -29,6 +29,7 @@
 #include "platform/time/WallClock.h"
 #include "reporting/BI.h"
 #include "state/GameState.h"
+#include "state/GameStateManager.h"
 #include "ui/UIManager.h"
 #include "utils/EnumNames.h"
 
@@ -176,6 +177,11 @@ int Application::Main(const std::vector<std::string>& args, std::ostream& out, s
             }
             out << summary.ToJsonLine() << "\n";
             out.flush();
+            // The run's progress is lost when its last save failed.
+            if (const auto failure = Zelkor::GameStateManager::LastSaveFailure()) {
+                err << "mirkzal: the last save failed: " << *failure << "\n";
+                return 1;
+            }
             return 0;
         }
 #ifdef MIRKZAL_WITH_WINDOW

@@ -1,7 +1,11 @@
 #include "state/GameStateManager.h"
 
+#include <algorithm>
+#include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <span>
+#include <sstream>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -15,7 +19,9 @@
 #include "platform/storage/Storage.h"
 #include "reporting/BI.h"
 #include "state/CurrentBundleVersion.h"
+#include "state/ProtoReader.h"
 #include "state/RemoteConfigManager.h"
+#include "state/StateChecksum.h"
 #include "utils/CoroutineUtils.h"
 #include "utils/DebugUtils.h"
 #include "utils/ResourceUtils.h"
@@ -37,11 +43,21 @@ Platform::Component* uiManager = nullptr;
 GameStateManager::ShowInfoHandler showInfo;
 GameStateManager::IdSource deviceIdSource;
 GameStateManager::IdSource installIdSource;
-// The file at path() is a complete state file (read whole in this launch, or written by
-// it), fit to be kept as the backup by the next save.
-bool fileIsSound = false;
+// The digest of the whole file at path() (read whole in this launch, or written by it),
+// which the next save keeps as the backup; absent when that file is damaged or missing.
+std::optional<std::string> storedDigest;
+// The digest of the backup when it is whole.
+std::optional<std::string> backupDigest;
 // The stored state could not be read: nothing may be written over it in this launch.
 bool loadFailed = false;
+// Why no save may write in this launch (a damaged file that could not be kept aside), or
+// empty.
+std::string savesRefused;
+// The reason of the last save's failure, and whether this run of failures was shown.
+std::optional<std::string> lastSaveFailure;
+bool saveFailureShown = false;
+// An information text waiting for the UI manager, or empty.
+std::string pendingInfo;
 
 const std::string kBuildVersion(CurrentBundleVersion::version);
 
@@ -68,6 +84,148 @@ void Ask(const GameStateManager::IdSource& source, std::optional<std::string>& f
 bool IsAbsentOrEmpty(const std::optional<std::string>& text) {
     return !text || text->empty();
 }
+
+bool Lists(const std::optional<std::vector<std::string>>& digests, const std::string& digest) {
+    return std::find(digests->begin(), digests->end(), digest) != digests->end();
+}
+
+// What one reading of a state file gave.
+struct Reading {
+    // The record decoded, in part when cut short; null when the file could not be read.
+    std::shared_ptr<GameState> record;
+    // Why it could not be read.
+    std::exception_ptr failure;
+    // Decoding stopped inside a value: the record needs repair.
+    bool cutShort = false;
+    // Why the file is not whole; empty when it is.
+    std::string damage;
+    std::string digest;
+
+    bool Whole() const { return record && damage.empty(); }
+};
+
+// Reads and judges a state file without changing the current record. `digests` are the
+// listed checksums, when the file has a list.
+Reading Read(const std::string& file, const std::optional<std::vector<std::string>>& digests) {
+    Reading reading;
+    const std::shared_ptr<GameState> current = GameState::instance;
+    try {
+        // A file that cannot be opened or read, or is too large, is an IOException naming it.
+        const std::string bytes = Storage::ReadAllText(file, GameStateManager::MAX_FILE_BYTES);
+        reading.digest = State::StateChecksum::Of(bytes);
+        const std::span<const std::uint8_t> view(
+            reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+        try {
+            reading.record = GameState::Deserialize(view);
+        } catch (const Platform::TruncationException& e) {
+            // Cut short: the record read so far (current from its construction) is kept.
+            if (GameState::instance == current) throw;
+            reading.record = GameState::instance;
+            reading.cutShort = true;
+            reading.damage = e.what();
+        } catch (const Platform::FormatException& e) {
+            throw Platform::FormatException("cannot read \"" + file + "\": " + e.what());
+        }
+        if (reading.damage.empty() && bytes.empty()) {
+            // A save always writes the version: an empty file is a write that was cut off.
+            reading.damage = "the file is empty";
+        }
+        if (reading.damage.empty()) {
+            // Decoding passes over a field that runs past the end; the wire check does not.
+            std::istringstream stream(bytes, std::ios::binary);
+            try {
+                State::ProtoReader(stream).SkipMessage();
+            } catch (const Platform::Exception& e) {
+                reading.damage = e.what();
+            }
+        }
+        if (reading.damage.empty() && digests && !Lists(digests, reading.digest)) {
+            reading.damage = "its bytes differ from the checksums of its saves";
+        }
+    } catch (...) {
+        reading.record.reset();
+        reading.failure = std::current_exception();
+    }
+    GameState::instance = current;
+    return reading;
+}
+
+// The checksums listed for the state file, or absent without a list. A list that cannot
+// be read checks nothing: the files are taken as they are.
+std::optional<std::vector<std::string>> ReadDigests(const std::string& file) {
+    try {
+        return State::StateChecksum::Read(file);
+    } catch (const std::exception& e) {
+        Platform::Log::Warning("The state's checksums are not used: " + BI::FailureText(e));
+        return std::nullopt;
+    }
+}
+
+// The digest of the backup when its content is listed, else absent.
+std::optional<std::string> ListedDigest(const std::string& file,
+                                        const std::optional<std::vector<std::string>>& digests) {
+    if (!digests || !Storage::Exists(file)) return std::nullopt;
+    try {
+        std::string digest = State::StateChecksum::Of(
+            Storage::ReadAllText(file, GameStateManager::MAX_FILE_BYTES));
+        if (Lists(digests, digest)) return digest;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+// Gives the damaged file at `file` a second name, `file` + ".damaged-<unix time>", and
+// returns it.
+std::string KeepAside(const std::string& file) {
+    const std::string base = file + std::string(GameStateManager::DAMAGED_SUFFIX) +
+                             std::to_string(static_cast<std::int64_t>(TimeUtils::NowUnixTimestamp()));
+    std::string name = base;
+    for (int n = 2; Storage::Exists(name); ++n) name = base + "-" + std::to_string(n);
+    Storage::KeepCopy(file, name, GameStateManager::MAX_FILE_BYTES);
+    return name;
+}
+
+// Test hook of scripts/crash-test: MIRKZAL_CRASH_AT=write|backup|rename[:N] ends the
+// process with SIGKILL at the N-th (default the first) such step of the state's saves:
+// "write", a temporary written and synced (the checksums' or the state's); "backup", the
+// previous state kept as the backup; "rename", a temporary renamed into place. Armed only
+// for the writes of a save, so that other files' writes do not count.
+bool ArmCrashHook() {
+    struct CrashAt {
+        Storage::AtomicWriteStep step;
+        long remaining;
+    };
+    static std::optional<CrashAt> crashAt = []() -> std::optional<CrashAt> {
+        const char* value = std::getenv("MIRKZAL_CRASH_AT");
+        if (value == nullptr) return std::nullopt;
+        const std::string text(value);
+        const std::string step = text.substr(0, text.find(':'));
+        const long count =
+            step.size() < text.size() ? std::strtol(text.c_str() + step.size() + 1, nullptr, 10) : 1;
+        if (step == "write") return CrashAt{Storage::AtomicWriteStep::TemporaryWritten, count};
+        if (step == "backup") return CrashAt{Storage::AtomicWriteStep::BackupKept, count};
+        if (step == "rename") return CrashAt{Storage::AtomicWriteStep::Renamed, count};
+        return std::nullopt;
+    }();
+    if (!crashAt) return false;
+    Storage::SetAtomicWriteObserver([](Storage::AtomicWriteStep step) {
+        if (step == crashAt->step && --crashAt->remaining == 0) std::raise(SIGKILL);
+    });
+    return true;
+}
+
+class CrashHook {
+public:
+    CrashHook() : armed_(ArmCrashHook()) {}
+    ~CrashHook() {
+        if (armed_) Storage::SetAtomicWriteObserver({});
+    }
+    CrashHook(const CrashHook&) = delete;
+    CrashHook& operator=(const CrashHook&) = delete;
+
+private:
+    bool armed_;
+};
 
 }  // namespace
 
@@ -100,6 +258,13 @@ std::string GameStateManager::oldPath() {
 void GameStateManager::Load() {
     if (GameState::instance) return;
     loadFailed = false;
+    savesRefused.clear();
+    storedDigest.reset();
+    backupDigest.reset();
+    // Saves killed part way leave their temporaries; no save of this process is under way.
+    for (const std::string& file : {path(), backupPath(), State::StateChecksum::PathFor(path())}) {
+        Storage::RemoveStaleTemporaries(file);
+    }
 
     std::string file = path();
     bool migrate = false;
@@ -109,19 +274,7 @@ void GameStateManager::Load() {
         migrate = true;
     }
 
-    std::exception_ptr failure = LoadFromPath(file, migrate);
-    if (failure && file == path() && Storage::Exists(backupPath())) {
-        // The previous complete file stands in for an unreadable one, which stays as it is
-        // until the next save replaces it.
-        if (!LoadFromPath(backupPath(), false) && GameState::instance) {
-            const std::string text = TextOf(failure);
-            BI::Error(std::string(ERROR_SUFFIX), text);
-            Utils::DebugUtils::LogError(
-                "The state file could not be read, its backup was loaded: " + text);
-            failure = nullptr;
-        }
-    }
-    if (failure) {
+    if (std::exception_ptr failure = LoadFromPath(file, migrate)) {
         FailLoad(failure);
         return;
     }
@@ -138,40 +291,69 @@ void GameStateManager::Load() {
 std::exception_ptr GameStateManager::LoadFromPath(const std::string& loadFromPath,
                                                   bool deleteAfterLoad) {
     if (!Storage::Exists(loadFromPath)) return nullptr;
-    bool intact = true;
-    try {
-        // A file that cannot be opened or read is an IOException naming it.
-        const std::string bytes = Storage::ReadAllText(loadFromPath);
-        const std::span<const std::uint8_t> view(
-            reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-        try {
-            GameState::Deserialize(view);
-        } catch (const Platform::TruncationException&) {
-            // Cut short: the record read so far is current; keep what it holds.
-            if (!GameState::instance) throw;
-            RecoverState(*GameState::instance);
-            intact = false;
-        } catch (const Platform::FormatException& e) {
-            throw Platform::FormatException("cannot read \"" + loadFromPath + "\": " + e.what());
+    const bool own = loadFromPath == path();
+    const std::optional<std::vector<std::string>> digests =
+        own ? ReadDigests(loadFromPath) : std::nullopt;
+
+    Reading file = Read(loadFromPath, digests);
+    Reading backup;
+    bool fromBackup = false;
+    if (!file.Whole() && own && Storage::Exists(backupPath())) {
+        backup = Read(backupPath(), digests);
+        // A whole backup stands in for a damaged file; any readable one for an unreadable.
+        fromBackup = backup.Whole() || (!file.record && backup.record);
+    }
+    Reading& chosen = fromBackup ? backup : file;
+    if (!chosen.record) return file.failure;
+
+    std::string damage;
+    if (!file.Whole()) {
+        damage = file.failure ? TextOf(file.failure)
+                              : "\"" + loadFromPath + "\" is damaged: " + file.damage;
+        if (!own) {
+            damage += "; it stays where it is";  // an old copy that is not deleted
+        } else {
+            try {
+                damage += "; kept as \"" + KeepAside(loadFromPath) + "\"";
+            } catch (const std::exception& e) {
+                // Writing over it would lose it: no save writes in this launch.
+                savesRefused = "the damaged state file could not be kept aside: " +
+                               std::string(e.what());
+                damage += "; " + savesRefused;
+            }
         }
-        GameState& state = *GameState::instance;
-        BeforeInit(state);
-        state.AfterDeserialization();
-    } catch (...) {
-        GameState::instance.reset();
-        return std::current_exception();
+        damage += fromBackup ? "; its backup was loaded" : "; what could be read was loaded";
     }
 
-    fileIsSound = intact && loadFromPath == path();
-    if (deleteAfterLoad && loadFromPath != path()) {
-        // The old copy goes only once the state is safe at its new place.
-        if (TrySave()) {
+    GameState::instance = chosen.record;
+    GameState& state = *chosen.record;
+    if (chosen.cutShort) RecoverState(state);
+    BeforeInit(state);
+    state.AfterDeserialization();
+    const bool idGenerated = FillIds(state, false);
+
+    storedDigest = own && file.Whole() ? std::optional(file.digest) : std::nullopt;
+    backupDigest = fromBackup ? (backup.Whole() ? std::optional(backup.digest) : std::nullopt)
+                   : own      ? ListedDigest(backupPath(), digests)
+                              : std::nullopt;
+    if (!damage.empty()) {
+        BI::Error(std::string(ERROR_SUFFIX), damage);
+        Utils::DebugUtils::LogError(damage);
+    }
+
+    if (deleteAfterLoad && !own) {
+        // The old copy goes only once the state is safe at its new place, and stays when
+        // it was damaged.
+        if (TrySave() && file.Whole()) {
             try {
                 Storage::Delete(loadFromPath);
             } catch (const std::exception& e) {
                 Platform::Log::Warning("The old state file was not removed: " + BI::FailureText(e));
             }
         }
+    } else if (idGenerated || !damage.empty()) {
+        // New ids are kept at once, and a damaged file is replaced by a whole one.
+        Save();
     }
     return nullptr;
 }
@@ -185,9 +367,9 @@ void GameStateManager::RecoverState(GameState& instance) {
     }
 }
 
-bool GameStateManager::OnNewState(GameState& state) {
+bool GameStateManager::FillIds(GameState& state, bool askDevice) {
     bool idGenerated = false;
-    Ask(deviceIdSource, state.Udid);
+    if (askDevice || IsAbsentOrEmpty(state.Udid)) Ask(deviceIdSource, state.Udid);
     if (IsAbsentOrEmpty(state.Udid)) {
         state.Udid = Platform::SecureRandom::NewGuid();
         idGenerated = true;
@@ -199,6 +381,11 @@ bool GameStateManager::OnNewState(GameState& state) {
             idGenerated = true;
         }
     }
+    return idGenerated;
+}
+
+bool GameStateManager::OnNewState(GameState& state) {
+    const bool idGenerated = FillIds(state, true);
     const bool isNew = IsAbsentOrEmpty(state.Version);
 
     state.Version = kBuildVersion;
@@ -283,20 +470,56 @@ bool GameStateManager::TrySave() {
     GameState& state = *GameState::instance;
     state.BeforeSerialization();
     try {
+        if (!savesRefused.empty()) throw Platform::IOException(savesRefused);
         const std::vector<std::uint8_t> bytes = GameState::SerializeToBytes(state);
+        if (bytes.size() > MAX_FILE_BYTES) {
+            throw Platform::IOException("the state takes " + std::to_string(bytes.size()) +
+                                        " bytes, more than a state file may hold");
+        }
         const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        if (fileIsSound) {
+        const std::string digest = State::StateChecksum::Of(view);
+        // Listed first: each of the two files then holds a listed content at every step.
+        std::vector<std::string> listed{digest};
+        if (storedDigest) listed.push_back(*storedDigest);
+        if (backupDigest) listed.push_back(*backupDigest);
+        const CrashHook crashHook;
+        State::StateChecksum::Write(path(), listed);
+        if (storedDigest) {
             Storage::AtomicWrite(path(), view, backupPath());
+            backupDigest = storedDigest;
         } else {
             // The file there (if any) is damaged or partial: it is not kept as the backup.
             Storage::AtomicWrite(path(), view);
         }
-        fileIsSound = true;
-        return true;
+        storedDigest = digest;
     } catch (const std::exception& e) {
-        Platform::Log::Warning("The state was not saved: " + BI::FailureText(e));
+        SaveFailed(e);
         return false;
     }
+    lastSaveFailure.reset();
+    saveFailureShown = false;
+    return true;
+}
+
+void GameStateManager::SaveFailed(const std::exception& failure) {
+    lastSaveFailure = failure.what();
+    Platform::Log::Warning("The state was not saved: " + BI::FailureText(failure));
+    if (saveFailureShown) return;
+    saveFailureShown = true;
+    BI::Error(std::string(ERROR_SUFFIX), "The state was not saved: " + BI::FailureText(failure));
+    pendingInfo = std::string(SAVE_FAILURE_TEXT) + failure.what();
+    ShowPendingInfo();
+}
+
+void GameStateManager::ShowPendingInfo() {
+    if (pendingInfo.empty() || !showInfo) return;
+    const std::string info = std::move(pendingInfo);
+    pendingInfo.clear();
+    showInfo(info, true, false);
+}
+
+std::optional<std::string> GameStateManager::LastSaveFailure() {
+    return lastSaveFailure;
 }
 
 // ---- Connections
@@ -304,6 +527,7 @@ bool GameStateManager::TrySave() {
 void GameStateManager::SetUIManager(Platform::Component& manager, ShowInfoHandler handler) {
     uiManager = &manager;
     showInfo = std::move(handler);
+    ShowPendingInfo();
 }
 
 void GameStateManager::ClearUIManager() {
@@ -330,8 +554,13 @@ void GameStateManager::Reset() {
     ClearUIManager();
     deviceIdSource = {};
     installIdSource = {};
-    fileIsSound = false;
+    storedDigest.reset();
+    backupDigest.reset();
     loadFailed = false;
+    savesRefused.clear();
+    lastSaveFailure.reset();
+    saveFailureShown = false;
+    pendingInfo.clear();
 }
 
 }  // namespace Zelkor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -21,12 +22,22 @@ namespace Zelkor {
 //
 // Safety of the stored file:
 // - Save() replaces dat.a atomically (temporary file in the same folder, synced, renamed)
-//   and keeps the previous complete file as dat.a.bak, so a crash or a failed write never
-//   leaves a damaged or empty state file.
-// - A file that exists but cannot be read (a format error, or it cannot be opened or read)
-//   is never written over by a new player: the backup is loaded when it reads; otherwise
-//   the failure is reported, shown, and the application quits with both files untouched.
-//   A file that was cut short is repaired as before (the fields before the cut are kept).
+//   and keeps the previous complete file as dat.a.bak. Before it, dat.a.sum is replaced
+//   (State::StateChecksum) to list the digests of the old and the new contents, so changed
+//   bytes are found and a crash at any step leaves listed, complete files.
+// - A file is whole when it is read within MAX_FILE_BYTES, decodes without repair (not
+//   empty, not cut short, no field running past its end) and, when dat.a.sum exists, its
+//   digest is listed. Otherwise it is damaged: the backup is loaded when it is whole, else
+//   what could be read of the file (repaired as before). The damaged file is kept beside
+//   it as dat.a.damaged-<unix time> (never deleted here), the damage is reported as
+//   "ERRORState", and the state is saved at once.
+// - A file that cannot be read at all (a format error, cannot be opened or read, too
+//   large) is kept aside the same way when the backup stands in; without a backup it is
+//   reported, shown, and the application quits with both files untouched. Nothing is
+//   written over a damaged or unreadable file that could not be kept aside.
+// - A failed save is reported as "ERRORState" and shown once (SAVE_FAILURE_TEXT and the
+//   reason) until a save succeeds again; every later save moment tries again.
+// - Temporaries that killed saves left in the data folder are removed at load.
 // - Saving on pause and quit is GameStateSaver's part.
 //
 // Everything runs on the main thread; the static members are not locked.
@@ -41,6 +52,15 @@ public:
     static constexpr double QUIT_DELAY_SECONDS = 3;
     // Suffix of the error event of an unreadable state file ("ERRORState").
     static constexpr std::string_view ERROR_SUFFIX = "State";
+    // The state file and its backup are read up to this size; a larger file is damaged. A
+    // state record is a few hundred bytes plus the saved remote configuration (a JSON
+    // document of some kilobytes), so this leaves room a thousand times over while staying
+    // a small read on any device. Save() never writes a larger state.
+    static constexpr std::size_t MAX_FILE_BYTES = 16 * 1024 * 1024;
+    // A damaged file is kept as path() followed by this and the Unix time of the load.
+    static constexpr std::string_view DAMAGED_SUFFIX = ".damaged-";
+    // Shown to the player, followed by the reason, when a save fails.
+    static constexpr std::string_view SAVE_FAILURE_TEXT = "Your progress could not be saved: ";
 
     // The state file: the internal persistent data path followed by "/dat.a", worked out
     // on first use.
@@ -58,9 +78,10 @@ public:
     // anything for the rest of the process. Does nothing when a state is already current.
     static void Load();
     // Reads one file; returns the failure that made it unreadable, or null (also for a
-    // missing file, which leaves no state current). After a successful or repaired read
-    // with `deleteAfterLoad` of a file other than path(), the state is saved to path()
-    // and then, once that save succeeded, the file is deleted.
+    // missing file, which leaves no state current). For path(), a damaged or unreadable
+    // file is replaced by its backup when that is whole (see the class comment). After a
+    // read with `deleteAfterLoad` of a whole file other than path(), the state is saved to
+    // path() and then, once that save succeeded, the file is deleted.
     static std::exception_ptr LoadFromPath(const std::string& loadFromPath, bool deleteAfterLoad);
     // Repairs a partly read record: creates its absent lists, and fills it as a new player
     // when it has no version.
@@ -73,13 +94,17 @@ public:
     // Sends "new" (isNew) or "update" with the device's description.
     static void SendNewVersionEvent(bool isNew);
     // Writes GameState::instance to path() (see the class comment). Failures leave the
-    // file and the state in memory as they were; they are logged as warnings and
-    // otherwise ignored. Without a current state, or after a failed load, nothing happens.
+    // file and the state in memory as they were; they are reported and shown to the player
+    // (once until a save succeeds again). Without a current state, or after a failed load,
+    // nothing happens.
     static void Save();
+    // The reason the last save failed, or absent when it succeeded (or none was tried).
+    static std::optional<std::string> LastSaveFailure();
 
     // The menu manager, when it exists: ShowInfo(info, dismissible, hideOthers) shows an
     // information text, and `manager` owns the delayed quit after a failed load. Until it
-    // is set (or after ClearUIManager), a failed load quits at once.
+    // is set (or after ClearUIManager), a failed load quits at once, and a save failure
+    // waits to be shown until it is set.
     using ShowInfoHandler =
         std::function<void(const std::string& info, bool dismissible, bool hideOthers)>;
     static void SetUIManager(Platform::Component& manager, ShowInfoHandler showInfo);
@@ -99,8 +124,9 @@ public:
     // cached path.
     static void SetDataPaths(std::string persistentDataPath, std::string internalDataPath);
 
-    // Back to the state of a fresh process: no cached path, default folders, no UI manager
-    // and no id sources. GameState's own statics are left alone.
+    // Back to the state of a fresh process: no cached path, default folders, no UI manager,
+    // no id sources and nothing known about the files. GameState's own statics are left
+    // alone.
     static void Reset();
 
 private:
@@ -108,6 +134,12 @@ private:
     static std::string InternalDataPath();
     // Writes the current state; false when it could not be written.
     static bool TrySave();
+    // Gives a record the ids it lacks (see OnNewState); the device is asked for Udid
+    // always when `askDevice`, else only when Udid is absent or empty. Returns whether an
+    // id was generated.
+    static bool FillIds(GameState& state, bool askDevice);
+    static void SaveFailed(const std::exception& failure);
+    static void ShowPendingInfo();
     static void FailLoad(const std::exception_ptr& failure);
     static void Quit();
 };

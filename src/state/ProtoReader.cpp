@@ -141,6 +141,34 @@ std::uint64_t ProtoReader::SkipBytes(std::uint64_t count) {
     return skipped;
 }
 
+void ProtoReader::SkipMessage() {
+    while (const std::optional<std::uint8_t> first = ReadByteOrEnd()) {
+        const std::uint32_t key = ReadUInt32(*first);
+        if ((key >> 3) == 0) {
+            throw Platform::FormatException(
+                "Invalid field id: 0, something went wrong in the stream");
+        }
+        std::uint64_t width = 0;
+        switch (key & 7) {
+            case 0:
+                ReadUInt64();
+                continue;
+            case 1:
+                width = 8;
+                break;
+            case 2:
+                width = ReadUInt32();
+                break;
+            case 5:
+                width = 4;
+                break;
+            default:
+                throw Platform::FormatException("Unknown wire type: " + std::to_string(key & 7));
+        }
+        if (SkipBytes(width) < width) ThrowTruncated("a field's value");
+    }
+}
+
 void ProtoReader::Skip(std::uint32_t wireType) {
     switch (wireType) {
         case 0:

@@ -37,6 +37,12 @@ public:
     // stream stop at the end without failing. Wire types 3, 4, 6 and 7 are a format error.
     void Skip(std::uint32_t wireType);
 
+    // Passes over every field up to the end of the stream, checking the wire structure
+    // only, so that a file that reads only by repair can be told from a whole one. Unlike
+    // Skip, a length or width that runs past the end is a TruncationException, as is a key
+    // or varint cut short; field number 0 and wire types 3, 4, 6 and 7 are format errors.
+    void SkipMessage();
+
     // Bytes consumed so far.
     std::uint64_t Consumed() const { return consumed_; }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <istream>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "platform/storage/Storage.h"
 #include "state/GameState.h"
 #include "state/GameStateJson.h"
+#include "state/StateChecksum.h"
 
 namespace Zelkor::State {
 
@@ -59,8 +61,19 @@ int Write(const std::string& file, std::istream& in, std::ostream& err) {
         return 2;
     }
     try {
-        Platform::Storage::AtomicWrite(
-            file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        // A file kept with checksums stays acceptable to the game: the new content is
+        // listed before it is written. (A list that is not one checks nothing anyway.)
+        std::optional<std::vector<std::string>> digests;
+        try {
+            digests = StateChecksum::Read(file);
+        } catch (const Platform::FormatException&) {
+        }
+        if (digests) {
+            digests->insert(digests->begin(), StateChecksum::Of(view));
+            StateChecksum::Write(file, *digests);
+        }
+        Platform::Storage::AtomicWrite(file, view);
     } catch (const std::exception& e) {
         err << "mirkzal-state: " << e.what() << "\n";
         return 1;

@@ -1,5 +1,6 @@
 // Launches of the real program against a data directory, read back with the state tool.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -40,6 +41,33 @@ std::string Bytes(const std::filesystem::path& path) {
 
 void Write(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The names in the folder that start with `prefix`.
+std::vector<std::string> NamesStarting(const std::filesystem::path& folder,
+                                       const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) == 0) names.push_back(name);
+    }
+    return names;
+}
+
+// The events a run wrote with --events-out.
+std::vector<nlohmann::json> Events(const std::filesystem::path& file) {
+    std::vector<nlohmann::json> events;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line));
+    return events;
+}
+
+std::vector<std::string> ErrorTexts(const std::filesystem::path& file) {
+    std::vector<std::string> texts;
+    for (const nlohmann::json& e : Events(file)) {
+        if (e["event"] == "ERRORState") texts.push_back(e["error"].get<std::string>());
+    }
+    return texts;
 }
 
 }  // namespace
@@ -143,4 +171,92 @@ TEST(StateLaunch, AFileCutInsideANumberKeepsTheFieldsBeforeTheCut) {
     EXPECT_EQ(state["Visits"], 4);
     // After the cut: lost (not 4), and the game engine makes the missing level level 1.
     EXPECT_EQ(state["CurrentLevel"], 1);
+    // The cut file itself is kept.
+    const std::vector<std::string> kept = NamesStarting(dir / "data", "dat.a.damaged-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(Bytes(dir / "data" / kept[0]), bytes.substr(0, at + 3));
+}
+
+TEST(StateLaunch, ChangedBytesGiveWayToTheBackupAndTheStrayTemporariesGo) {
+    TempDir dir;
+    const std::filesystem::path data = dir / "data";
+    ASSERT_EQ(Launch(data.string()).exitCode, 0);  // a new player
+    ASSERT_EQ(Launch(data.string()).exitCode, 0);  // its second visit, the first kept
+    const std::filesystem::path file = data / "dat.a";
+    const nlohmann::json good = Show(file.string());
+    ASSERT_EQ(good["Visits"], 2);
+    // One bit of the visits changed: the file still decodes, to 3 visits.
+    std::string bytes = Bytes(file);
+    const std::size_t at = bytes.find(std::string("\x58\x02", 2));
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 1] = 3;
+    Write(file, bytes);
+    // A killed save's temporary (its process id is past the highest the system gives).
+    std::ifstream pidMax("/proc/sys/kernel/pid_max");
+    long highest = 0;
+    ASSERT_TRUE(pidMax >> highest);
+    const std::filesystem::path stray = data / (".dat.a.tmp." + std::to_string(highest) + ".0.1");
+    Write(stray, "partial");
+
+    const std::filesystem::path events = dir / "events.jsonl";
+    ProgramResult r = Launch(data.string(), {"--events-out", events.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    // The backup held the first visit: this is the second again.
+    EXPECT_EQ(Show(file.string())["Visits"], 2);
+    EXPECT_EQ(Show(file.string())["Udid"], good["Udid"]);
+    const std::vector<std::string> kept = NamesStarting(data, "dat.a.damaged-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(Bytes(data / kept[0]), bytes);
+    const std::vector<std::string> errors = ErrorTexts(events);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("is damaged"), std::string::npos) << errors[0];
+    EXPECT_FALSE(std::filesystem::exists(stray));
+
+    // From then on the file is whole.
+    ASSERT_EQ(Launch(data.string(), {"--events-out", (dir / "again.jsonl").string()}).exitCode, 0);
+    EXPECT_EQ(Show(file.string())["Visits"], 3);
+    EXPECT_TRUE(ErrorTexts(dir / "again.jsonl").empty());
+}
+
+TEST(StateLaunch, AHeadlessRunWhoseLastSaveFailedEndsWithStatus1) {
+    TempDir dir;
+    const std::filesystem::path data = dir / "data";
+    ASSERT_EQ(Launch(data.string()).exitCode, 0);
+    const std::string saved = Bytes(data / "dat.a");
+    // A folder where the backup goes: no save can keep the backup, so none succeeds.
+    std::filesystem::remove(data / "dat.a.bak");
+    std::filesystem::create_directories(data / "dat.a.bak" / "inside");
+
+    const std::filesystem::path events = dir / "events.jsonl";
+    ProgramResult failed = Launch(data.string(), {"--events-out", events.string()});
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_NE(failed.err.find("the last save failed"), std::string::npos) << failed.err;
+    EXPECT_NE(failed.err.find("dat.a.bak"), std::string::npos) << failed.err;
+    const std::vector<std::string> errors = ErrorTexts(events);
+    ASSERT_EQ(errors.size(), 1u);  // reported once
+    EXPECT_NE(errors[0].find("The state was not saved"), std::string::npos) << errors[0];
+    EXPECT_EQ(Bytes(data / "dat.a"), saved);
+
+    std::filesystem::remove_all(data / "dat.a.bak");
+    ProgramResult fine = Launch(data.string());
+    EXPECT_EQ(fine.exitCode, 0) << fine.err;
+    EXPECT_EQ(Show((data / "dat.a").string())["Visits"], 2);
+}
+
+TEST(StateLaunch, AHugeStateFileIsNotReadWhole) {
+    TempDir dir;
+    const std::filesystem::path data = dir / "data";
+    ASSERT_EQ(Launch(data.string()).exitCode, 0);
+    ASSERT_EQ(Launch(data.string()).exitCode, 0);  // a backup
+    const std::filesystem::path file = data / "dat.a";
+    std::filesystem::resize_file(file, std::uintmax_t{1} << 30);  // 1 GiB, sparse
+
+    ProgramResult r = Launch(data.string());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    // The largest child of this test program so far stayed far below the file's size.
+    struct rusage usage;
+    ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &usage), 0);
+    EXPECT_LT(usage.ru_maxrss, 512L * 1024) << "kilobytes";
+    EXPECT_EQ(Show(file.string())["Visits"], 2);  // the backup's first visit, counted again
+    EXPECT_EQ(NamesStarting(data, "dat.a.damaged-").size(), 1u);
 }

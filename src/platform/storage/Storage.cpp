@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -132,14 +134,39 @@ void RequireFileName(const fs::path& path, std::string_view action) {
     }
 }
 
+// Temporary names derived from `base` start with this.
+std::string TemporaryPrefix(const fs::path& base) {
+    return "." + base.filename().string() + ".tmp.";
+}
+
 // A name in `folder`, derived from `base`, that no other writer uses: the process id, a
 // counter and a random part. Callers create it exclusively and try again on a clash.
 fs::path CandidateName(const fs::path& folder, const fs::path& base) {
     static std::atomic<unsigned> counter{0};
     static const unsigned salt = std::random_device{}();
-    std::string name = "." + base.filename().string() + ".tmp." + std::to_string(::getpid()) + "." +
+    std::string name = TemporaryPrefix(base) + std::to_string(::getpid()) + "." +
                        std::to_string(counter.fetch_add(1)) + "." + std::to_string(salt % 100000u);
     return folder / name;
+}
+
+// The writer's process id in a temporary name made by CandidateName for `prefix`, or 0
+// when the name is not one of those.
+pid_t TemporaryWriter(std::string_view name, std::string_view prefix) {
+    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) return 0;
+    std::string_view rest = name.substr(prefix.size());
+    long long parts[3];
+    for (int i = 0; i < 3; ++i) {
+        const char* end = rest.data() + rest.size();
+        auto [next, error] = std::from_chars(rest.data(), end, parts[i]);
+        if (error != std::errc() || next == rest.data()) return 0;
+        rest.remove_prefix(static_cast<size_t>(next - rest.data()));
+        if (i < 2) {
+            if (rest.empty() || rest.front() != '.') return 0;
+            rest.remove_prefix(1);
+        }
+    }
+    if (!rest.empty() || parts[0] <= 0 || parts[0] > std::numeric_limits<pid_t>::max()) return 0;
+    return static_cast<pid_t>(parts[0]);
 }
 
 constexpr int kNameAttempts = 100;
@@ -200,9 +227,10 @@ void KeepBackup(const fs::path& target, const fs::path& backupPath) {
         temporary = WriteSyncedTemporary(folder, backupPath, Storage::ReadAllText(target),
                                          backupPath, action);
     }
+    // Not released: where the backup already is the same file as the target (a write
+    // killed after this step links them), the rename does nothing and leaves the name.
     RemoveOnExit remove(temporary);
     if (::rename(temporary.c_str(), backupPath.c_str()) != 0) Fail(action, backupPath, errno);
-    remove.Release();
     if (int error = SyncFolder(folder)) Fail(action, backupPath, error);
 }
 
@@ -313,7 +341,9 @@ std::string Storage::ReadAllText(const fs::path& path, std::size_t maxBytes) {
     }
     char chunk[65536];
     for (;;) {
-        ssize_t got = ::read(fd, chunk, sizeof chunk);
+        // One byte past the bound tells a file that grew, or has no size, from one that fits.
+        const size_t left = maxBytes - bytes.size();
+        ssize_t got = ::read(fd, chunk, left >= sizeof chunk ? sizeof chunk : left + 1);
         if (got < 0) {
             if (errno == EINTR) continue;
             Fail("read", path, errno);
@@ -349,6 +379,41 @@ void Storage::AtomicWrite(const fs::path& path, std::string_view bytes) {
 void Storage::AtomicWrite(const fs::path& path, std::string_view bytes,
                           const fs::path& backupPath) {
     AtomicWriteImpl(path, bytes, &backupPath);
+}
+
+void Storage::KeepCopy(const fs::path& path, const fs::path& copyPath, std::size_t maxCopyBytes) {
+    const std::string action = "keep a copy of \"" + path.string() + "\" as";
+    RequireFileName(copyPath, action);
+    const fs::path folder = FolderOf(copyPath);
+    if (::link(path.c_str(), copyPath.c_str()) != 0) {
+        const int error = errno;
+        if (error == EEXIST || error == ENOENT || error == ENOTDIR) Fail(action, copyPath, error);
+        // No links here: a copy, put in place only where nothing is.
+        fs::path temporary = WriteSyncedTemporary(folder, copyPath, ReadAllText(path, maxCopyBytes),
+                                                  copyPath, action);
+        RemoveOnExit remove(temporary);
+        struct stat info;
+        if (::lstat(copyPath.c_str(), &info) == 0) Fail(action, copyPath, EEXIST);
+        if (::rename(temporary.c_str(), copyPath.c_str()) != 0) Fail(action, copyPath, errno);
+        remove.Release();
+    }
+    if (int error = SyncFolder(folder)) Fail(action, copyPath, error);
+}
+
+int Storage::RemoveStaleTemporaries(const fs::path& target) {
+    const std::string prefix = TemporaryPrefix(target);
+    const pid_t self = ::getpid();
+    int removed = 0;
+    std::error_code error;
+    for (fs::directory_iterator it(FolderOf(target), error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        const pid_t writer = TemporaryWriter(name, prefix);
+        if (writer == 0) continue;
+        if (writer != self && !(::kill(writer, 0) != 0 && errno == ESRCH)) continue;
+        if (::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 void Storage::SetAtomicWriteObserver(std::function<void(AtomicWriteStep)> observer) {

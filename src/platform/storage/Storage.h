@@ -45,6 +45,19 @@ public:
     static void AtomicWrite(const std::filesystem::path& path, std::string_view bytes,
                             const std::filesystem::path& backupPath);
 
+    // Gives the file at `path` the second name `copyPath` without reading or changing it
+    // (a hard link); where links are not possible, writes a synced copy of it, which fails
+    // for a file larger than `maxCopyBytes`. An existing copyPath is an error and stays
+    // as it is.
+    static void KeepCopy(const std::filesystem::path& path, const std::filesystem::path& copyPath,
+                         std::size_t maxCopyBytes);
+
+    // Removes the temporary files that atomic writes of `target` left in its folder when
+    // their process was killed (their names carry the writer's process id: a writer that
+    // no longer runs, or this process, which must have no write of `target` under way).
+    // Other files are never touched. Returns how many were removed; failures are ignored.
+    static int RemoveStaleTemporaries(const std::filesystem::path& target);
+
     // The steps of an atomic write, reported to the observer as they complete.
     enum class AtomicWriteStep { TemporaryWritten, BackupKept, Renamed };
     // For tests: called after each step (an exception thrown here aborts the write as a

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <regex>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameStateManagerTestSupport.h"
@@ -31,6 +33,17 @@ bool IsGuid(const std::optional<std::string>& text) {
 }
 
 using GameStateManagerLoad = ManagerTest;
+
+// Makes the persistent data path an external folder beside the internal one, both created
+// under `dir`; returns them in that order.
+std::pair<fs::path, fs::path> UseExternalStorage(const fs::path& dir) {
+    const fs::path external = dir / "external";
+    const fs::path internal = dir / "internal";
+    fs::create_directories(external);
+    fs::create_directories(internal);
+    GameStateManager::SetDataPaths(external.string(), internal.string());
+    return {external, internal};
+}
 
 TEST_F(GameStateManagerLoad, FirstLaunchCreatesANewPlayerAndSavesItsGeneratedIds) {
     GameStateManager::Load();
@@ -177,7 +190,7 @@ TEST_F(GameStateManagerLoad, AnotherBuildsStateSendsUpdateOnce) {
     EXPECT_TRUE(EventNames().empty());
 }
 
-TEST_F(GameStateManagerLoad, AnEmptyFileLoadsWithDefaults) {
+TEST_F(GameStateManagerLoad, AnEmptyFileLoadsWithDefaultsAndNewIdsAndIsKeptAside) {
     WriteBytes(StatePath(), "");
     GameStateManager::Load();
     ASSERT_TRUE(GameState::instance);
@@ -187,12 +200,67 @@ TEST_F(GameStateManagerLoad, AnEmptyFileLoadsWithDefaults) {
     EXPECT_EQ(s.ConsecutiveDailyVisits, 1u);
     EXPECT_EQ(s.Version, "1.1.06");
     EXPECT_TRUE(s.NewVersion);
-    EXPECT_FALSE(s.Udid);
-    EXPECT_FALSE(s.UserId);
+    // The record has no ids: it gets new ones, kept at once.
+    EXPECT_TRUE(IsGuid(s.Udid)) << s.Udid.value_or("(absent)");
+    EXPECT_TRUE(IsGuid(s.UserId)) << s.UserId.value_or("(absent)");
     EXPECT_EQ(s.FakeChallengers, std::vector<std::uint32_t>{});
-    EXPECT_EQ(EventNames(), std::vector<std::string>{"update"});
+    // No save writes an empty file: it is damage, reported and kept.
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"update", "ERRORState"}));
     EXPECT_FALSE(runtime->quitRequested());
-    EXPECT_EQ(ReadBytes(StatePath()), "");  // nothing saved by the load itself
+    EXPECT_EQ(ReadBytes(DamagedPath()), "");
+    EXPECT_EQ(*Stored(StatePath()), s);
+
+    // The next launch keeps those ids.
+    const std::optional<std::string> udid = s.Udid;
+    const std::optional<std::string> userId = s.UserId;
+    LaunchAt(kMoment + 60);
+    ASSERT_TRUE(GameState::instance);
+    EXPECT_EQ(GameState::instance->Udid, udid);
+    EXPECT_EQ(GameState::instance->UserId, userId);
+    EXPECT_TRUE(EventNames().empty());
+}
+
+TEST_F(GameStateManagerLoad, AStoredRecordWithoutIdsGetsThemOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(GameState&)> ids;
+        bool newUdid;
+        bool newUserId;
+    };
+    const std::vector<Case> cases = {
+        {"both absent", [](GameState& s) {
+             s.Udid.reset();
+             s.UserId.reset();
+         }, true, true},
+        {"empty Udid", [](GameState& s) { s.Udid = ""; }, true, false},
+        // A present UserId is kept even when empty.
+        {"empty UserId", [](GameState& s) { s.UserId = ""; }, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(StatePath() + ".sum");  // a file of an older build, without checksums
+        WriteBytes(StatePath(), Encode([&c](GameState& s) {
+                       s.Coins = 8;
+                       c.ids(s);
+                   }));
+        const std::shared_ptr<GameState> before = Stored(StatePath());
+        LaunchAt(kMoment);
+        ASSERT_TRUE(GameState::instance);
+        const GameState& s = *GameState::instance;
+        EXPECT_EQ(s.Coins, 8u);
+        EXPECT_EQ(IsGuid(s.Udid), c.newUdid);
+        EXPECT_EQ(IsGuid(s.UserId), c.newUserId);
+        if (!c.newUdid) {
+            EXPECT_EQ(s.Udid, before->Udid);
+        }
+        if (!c.newUserId) {
+            EXPECT_EQ(s.UserId, before->UserId);
+        }
+        // Generated ids are saved at once; a record with its ids is not saved by the load.
+        const bool generated = c.newUdid || c.newUserId;
+        EXPECT_EQ(Stored(StatePath())->Udid, generated ? s.Udid : before->Udid);
+        EXPECT_EQ(Stored(StatePath())->Visits, generated ? 1u : 0u);
+    }
 }
 
 TEST_F(GameStateManagerLoad, AFileCutInsideANumberKeepsTheFieldsBeforeTheCut) {
@@ -223,13 +291,17 @@ TEST_F(GameStateManagerLoad, AFileCutInsideANumberKeepsTheFieldsBeforeTheCut) {
     EXPECT_FALSE(s.SavedJsonConfig);
     EXPECT_EQ(s.FakeChallengers, std::vector<std::uint32_t>{});
     EXPECT_EQ(s.Visits, 10u);
-    EXPECT_TRUE(EventNames().empty());  // same version, not a new player
+    // Same version, not a new player; the damage is reported.
+    EXPECT_EQ(EventNames(), std::vector<std::string>{"ERRORState"});
     EXPECT_FALSE(runtime->quitRequested());
 
-    // The partial file is not kept as the backup of the repaired state.
-    GameStateManager::Save();
+    // The partial file is kept aside and replaced at once by the repaired state; it never
+    // becomes the backup.
+    EXPECT_EQ(ReadBytes(DamagedPath()), whole.substr(0, key + 2 + 3));
     EXPECT_EQ(*Stored(StatePath()), s);
     EXPECT_FALSE(fs::exists(BackupPath()));
+    GameStateManager::Save();
+    EXPECT_EQ(*Stored(BackupPath()), s);
 }
 
 TEST_F(GameStateManagerLoad, AFileCutBeforeItsVersionIsFilledAsANewPlayer) {
@@ -244,7 +316,7 @@ TEST_F(GameStateManagerLoad, AFileCutBeforeItsVersionIsFilledAsANewPlayer) {
     EXPECT_TRUE(IsGuid(s.UserId));
     EXPECT_FALSE(s.NewVersion);  // the version now matches the build
     EXPECT_EQ(s.FakeChallengers, std::vector<std::uint32_t>{});
-    EXPECT_EQ(EventNames(), std::vector<std::string>{"new"});
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"new", "ERRORState"}));
 }
 
 TEST_F(GameStateManagerLoad, RecoveringARecordWithoutVersionKeepsItsIds) {
@@ -281,11 +353,7 @@ TEST_F(GameStateManagerLoad, LoadDoesNothingWhileAStateIsCurrent) {
 }
 
 TEST_F(GameStateManagerLoad, AnOldExternalFileMovesToTheInternalPath) {
-    const fs::path external = dir / "external";
-    const fs::path internal = dir / "internal";
-    fs::create_directories(external);
-    fs::create_directories(internal);
-    GameStateManager::SetDataPaths(external.string(), internal.string());
+    const auto [external, internal] = UseExternalStorage(dir.Path());
     const std::string old = Encode([](GameState& s) {
         s.Coins = 31;
         s.Visits = 2;
@@ -303,12 +371,25 @@ TEST_F(GameStateManagerLoad, AnOldExternalFileMovesToTheInternalPath) {
     EXPECT_EQ(*Stored((internal / "dat.a").string()), *GameState::instance);
 }
 
+TEST_F(GameStateManagerLoad, ADamagedOldExternalFileIsReportedAndNotDeleted) {
+    const auto [external, internal] = UseExternalStorage(dir.Path());
+    std::string old = Encode([](GameState& s) {
+        s.Coins = 31;
+        s.FreeCoinsReadyTime = 1715000000;
+    });
+    old.resize(old.find("\xA1\x02") + 4);  // cut inside a double
+    WriteBytes((external / "dat.a").string(), old);
+
+    GameStateManager::Load();
+    ASSERT_TRUE(GameState::instance);
+    EXPECT_EQ(GameState::instance->Coins, 31u);
+    EXPECT_EQ(EventNames(), std::vector<std::string>{"ERRORState"});
+    EXPECT_EQ(ReadBytes((external / "dat.a").string()), old);
+    EXPECT_EQ(Stored((internal / "dat.a").string())->Coins, 31u);
+}
+
 TEST_F(GameStateManagerLoad, AnOldFileBesideAnInternalOneIsLeftAlone) {
-    const fs::path external = dir / "external";
-    const fs::path internal = dir / "internal";
-    fs::create_directories(external);
-    fs::create_directories(internal);
-    GameStateManager::SetDataPaths(external.string(), internal.string());
+    const auto [external, internal] = UseExternalStorage(dir.Path());
     const std::string old = Encode([](GameState& s) { s.Coins = 31; });
     WriteBytes((external / "dat.a").string(), old);
     WriteBytes((internal / "dat.a").string(), Encode([](GameState& s) { s.Coins = 64; }));
@@ -356,13 +437,13 @@ TEST_F(GameStateManagerSave, WritesTheCurrentStateWithItsSetsAndKeepsThePrevious
     EXPECT_EQ(Stored(StatePath())->Coins, 260u);
     EXPECT_EQ(ReadBytes(BackupPath()), second);
 
-    // Nothing but the file and its backup is left in the folder.
+    // Nothing but the file, its backup and their checksums is left in the folder.
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir.Path())) {
         names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"dat.a", "dat.a.bak"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"dat.a", "dat.a.bak", "dat.a.sum"}));
 }
 
 TEST_F(GameStateManagerSave, FailuresLeaveTheFileAndTheStateAsTheyWere) {
@@ -376,7 +457,7 @@ TEST_F(GameStateManagerSave, FailuresLeaveTheFileAndTheStateAsTheyWere) {
     EXPECT_NO_THROW(GameStateManager::Save());
     EXPECT_EQ(ReadBytes(StatePath()), saved);
     EXPECT_EQ(GameState::instance->Coins, 3u);
-    EXPECT_EQ(EventNames(), std::vector<std::string>{"new"});  // nothing reported
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"new", "ERRORState"}));
 
     // No current state: nothing is written.
     GameState::instance.reset();

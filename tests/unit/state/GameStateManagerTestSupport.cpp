@@ -59,6 +59,10 @@ std::string ManagerTest::BackupPath() const {
     return (dir / "dat.a.bak").string();
 }
 
+std::string ManagerTest::DamagedPath() const {
+    return StatePath() + ".damaged-" + std::to_string(static_cast<long long>(kMoment));
+}
+
 std::vector<std::string> ManagerTest::EventNames() {
     std::vector<std::string> names;
     for (const auto& record : Zelkor::Reporting::BI::eventsQueue) {
@@ -87,6 +91,8 @@ std::string ManagerTest::Encode(const std::function<void(GameState&)>& fill) {
     std::shared_ptr<GameState> record = GameState::Create();
     GameState::instance = keep;
     record->Version = "1.1.06";
+    record->Udid = "device-0";
+    record->UserId = "user-0";
     fill(*record);
     const std::vector<std::uint8_t> bytes = GameState::SerializeToBytes(*record);
     return std::string(bytes.begin(), bytes.end());

@@ -38,6 +38,8 @@ protected:
 
     std::string StatePath() const;
     std::string BackupPath() const;
+    // Where a file damaged at the load of kMoment is kept.
+    std::string DamagedPath() const;
 
     // Names of the queued events, oldest first.
     static std::vector<std::string> EventNames();
@@ -46,8 +48,8 @@ protected:
 
     static std::string ReadBytes(const std::string& path);
     static void WriteBytes(const std::string& path, const std::string& bytes);
-    // A record with Version "1.1.06" changed by `fill`, encoded, without touching the
-    // current record.
+    // A record with Version "1.1.06", Udid "device-0" and UserId "user-0" changed by
+    // `fill`, encoded, without touching the current record.
     static std::string Encode(const std::function<void(Zelkor::GameState&)>& fill);
     // The record stored at `path`, decoded without touching the current record.
     static std::shared_ptr<Zelkor::GameState> Stored(const std::string& path);

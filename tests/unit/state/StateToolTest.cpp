@@ -9,6 +9,7 @@
 #include "platform/storage/Storage.h"
 #include "state/GameState.h"
 #include "state/GameStateJson.h"
+#include "state/StateChecksum.h"
 #include "state/StateTool.h"
 #include "support/TempDir.h"
 
@@ -70,6 +71,25 @@ TEST_F(StateToolCommand, FieldsLeftOutOfTheInputTakeTheDefaultsOfANewRecord) {
     EXPECT_TRUE(shown["UserId"].is_null());
     // A file always yields a challenger list, possibly empty.
     EXPECT_EQ(shown["FakeChallengers"], nlohmann::json::array());
+}
+
+TEST_F(StateToolCommand, WritingAFileKeptWithChecksumsListsItsNewContent) {
+    using Zelkor::State::StateChecksum;
+    // A file without a list gets none.
+    ASSERT_EQ(RunTool({"write", file}, R"({"Version": "1.1.06", "Coins": 1})").status, 0);
+    EXPECT_FALSE(StateChecksum::Read(file));
+
+    // With one, the game's checksums of earlier saves stay and the new content is added.
+    const std::string earlier = StateChecksum::Of("an earlier save");
+    StateChecksum::Write(file, {earlier});
+    ASSERT_EQ(RunTool({"write", file}, R"({"Version": "1.1.06", "Coins": 2})").status, 0);
+    EXPECT_EQ(StateChecksum::Read(file),
+              (std::vector<std::string>{StateChecksum::Of(Read(file)), earlier}));
+
+    // A list that is not one (the game checks nothing with it) does not stop the write.
+    Platform::Storage::WriteAllText(file + ".sum", "not a list");
+    ASSERT_EQ(RunTool({"write", file}, R"({"Version": "1.1.06", "Coins": 3})").status, 0);
+    EXPECT_EQ(Read(file + ".sum"), "not a list");
 }
 
 TEST_F(StateToolCommand, BadInputExitsWithTwoNamesTheProblemAndLeavesTheFileAlone) {

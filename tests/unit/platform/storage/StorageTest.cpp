@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -42,6 +43,33 @@ void ExpectIOFailure(Action action, const std::vector<std::string>& parts) {
         }
     }
 }
+
+// A new folder on another file system than `here` (hard links cannot cross file systems;
+// /dev/shm is usually a separate one), removed with its contents; `problem` says why
+// there is none.
+struct OtherFileSystemFolder {
+    explicit OtherFileSystemFolder(const fs::path& here) {
+        std::string pattern = "/dev/shm/mirkzal-test-XXXXXX";
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            problem = "no /dev/shm";
+            return;
+        }
+        path = pattern;
+        struct stat one, two;
+        if (::stat(here.c_str(), &one) != 0 || ::stat(path.c_str(), &two) != 0 ||
+            one.st_dev == two.st_dev) {
+            problem = "/dev/shm is on the same file system";
+        }
+    }
+    ~OtherFileSystemFolder() {
+        if (!path.empty()) fs::remove_all(path);
+    }
+    OtherFileSystemFolder(const OtherFileSystemFolder&) = delete;
+    OtherFileSystemFolder& operator=(const OtherFileSystemFolder&) = delete;
+
+    fs::path path;
+    std::string problem;
+};
 
 // Resets the test hook even when an assertion fails.
 struct ObserverReset {
@@ -299,18 +327,9 @@ TEST(Storage, DataDirectoryIsChosenAndCreated) {
 
 TEST(Storage, BackupOnAnotherFileSystemIsCopied) {
     TempDir dir;
-    // Hard links cannot cross file systems; /dev/shm is usually a separate one.
-    std::string pattern = "/dev/shm/mirkzal-test-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) GTEST_SKIP() << "no /dev/shm";
-    const fs::path other = pattern;
-    struct Cleanup {
-        fs::path path;
-        ~Cleanup() { fs::remove_all(path); }
-    } cleanup{other};
-    struct stat here, there;
-    ASSERT_EQ(::stat(dir.Path().c_str(), &here), 0);
-    ASSERT_EQ(::stat(other.c_str(), &there), 0);
-    if (here.st_dev == there.st_dev) GTEST_SKIP() << "/dev/shm is on the same file system";
+    OtherFileSystemFolder otherFolder(dir.Path());
+    if (!otherFolder.problem.empty()) GTEST_SKIP() << otherFolder.problem;
+    const fs::path& other = otherFolder.path;
 
     const fs::path file = dir / "dat.a";
     const fs::path backup = other / "dat.a.bak";
@@ -320,4 +339,94 @@ TEST(Storage, BackupOnAnotherFileSystemIsCopied) {
     EXPECT_EQ(Storage::ReadAllText(backup), "one");
     EXPECT_EQ(Listing(other), std::set<std::string>{"dat.a.bak"});
     EXPECT_EQ(Listing(dir.Path()), std::set<std::string>{"dat.a"});
+}
+
+TEST(Storage, BoundedReadsStopPastTheBound) {
+    TempDir dir;
+    const fs::path file = dir / "dat.a";
+    Storage::WriteAllText(file, "12345");
+    EXPECT_EQ(Storage::ReadAllText(file, 5), "12345");
+    ExpectIOFailure([&] { Storage::ReadAllText(file, 4); },
+                    {file.string(), "larger than the limit of 4 bytes"});
+    // A huge sparse file fails at once, without its bytes being read.
+    fs::resize_file(file, std::uintmax_t{1} << 40);
+    ExpectIOFailure([&] { Storage::ReadAllText(file, 1 << 20); },
+                    {file.string(), "larger than the limit of 1048576 bytes"});
+    // A file without a size (a device that never ends) is read up to the bound only.
+    ExpectIOFailure([&] { Storage::ReadAllText("/dev/zero", 1 << 20); }, {"larger than"});
+}
+
+TEST(Storage, KeepCopyGivesTheFileASecondNameAndNeverReplacesOne) {
+    TempDir dir;
+    const fs::path file = dir / "dat.a";
+    const fs::path copy = dir / "dat.a.damaged-1";
+    Storage::WriteAllText(file, "damaged");
+    Storage::KeepCopy(file, copy, 100);
+    EXPECT_EQ(Storage::ReadAllText(copy), "damaged");
+    struct stat one, two;
+    ASSERT_EQ(::stat(file.c_str(), &one), 0);
+    ASSERT_EQ(::stat(copy.c_str(), &two), 0);
+    EXPECT_EQ(one.st_ino, two.st_ino);  // not read, not copied
+
+    Storage::WriteAllText(dir / "other", "other");
+    ExpectIOFailure([&] { Storage::KeepCopy(dir / "other", copy, 100); }, {copy.string()});
+    EXPECT_EQ(Storage::ReadAllText(copy), "damaged");
+    ExpectIOFailure([&] { Storage::KeepCopy(dir / "missing", dir / "x", 100); },
+                    {(dir / "x").string(), "No such file"});
+    EXPECT_EQ(Listing(dir.Path()), (std::set<std::string>{"dat.a", "dat.a.damaged-1", "other"}));
+}
+
+TEST(Storage, KeepCopyWhereLinksAreNotPossibleCopiesWithinTheBound) {
+    TempDir dir;
+    OtherFileSystemFolder otherFolder(dir.Path());
+    if (!otherFolder.problem.empty()) GTEST_SKIP() << otherFolder.problem;
+    const fs::path& other = otherFolder.path;
+
+    const fs::path file = dir / "dat.a";
+    Storage::WriteAllText(file, "damaged");
+    Storage::KeepCopy(file, other / "kept", 7);
+    EXPECT_EQ(Storage::ReadAllText(other / "kept"), "damaged");
+    ExpectIOFailure([&] { Storage::KeepCopy(file, other / "small", 6); }, {"larger than 6"});
+    EXPECT_EQ(Listing(other), std::set<std::string>{"kept"});
+}
+
+TEST(Storage, StaleTemporariesOfKilledWritersAreRemovedAndNothingElse) {
+    TempDir dir;
+    // A process that has ended, one that runs (the init process), and this one.
+    const pid_t ended = ::fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    const std::string gone = std::to_string(ended);
+    const std::string self = std::to_string(::getpid());
+    const std::vector<std::string> stale = {".dat.a.tmp." + gone + ".0.123",
+                                            ".dat.a.tmp." + self + ".7.99999"};
+    const std::vector<std::string> kept = {
+        ".dat.a.tmp.1.0.123",              // its writer still runs
+        ".dat.a.bak.tmp." + gone + ".0.1",  // another target's
+        ".dat.a.tmp." + gone + ".0",        // not the pattern
+        ".dat.a.tmp." + gone + ".0.1.2",
+        ".dat.a.tmp.x.0.1",
+        "dat.a.tmp." + gone + ".0.1",
+        "dat.a",
+    };
+    for (const auto& name : stale) Storage::WriteAllText(dir / name, "x");
+    for (const auto& name : kept) Storage::WriteAllText(dir / name, "x");
+
+    EXPECT_EQ(Storage::RemoveStaleTemporaries(dir / "dat.a"), 2);
+    EXPECT_EQ(Listing(dir.Path()), std::set<std::string>(kept.begin(), kept.end()));
+    EXPECT_EQ(Storage::RemoveStaleTemporaries(dir / "missing-folder" / "dat.a"), 0);
+}
+
+TEST(Storage, ABackupThatIsAlreadyTheTargetLeavesNoTemporary) {
+    // A write killed after keeping its backup leaves the two names on one file.
+    TempDir dir;
+    const fs::path file = dir / "dat.a";
+    const fs::path backup = dir / "dat.a.bak";
+    Storage::WriteAllText(file, "v1");
+    fs::create_hard_link(file, backup);
+    Storage::AtomicWrite(file, "v2", backup);
+    EXPECT_EQ(Storage::ReadAllText(file), "v2");
+    EXPECT_EQ(Storage::ReadAllText(backup), "v1");
+    EXPECT_EQ(Listing(dir.Path()), (std::set<std::string>{"dat.a", "dat.a.bak"}));
 }
