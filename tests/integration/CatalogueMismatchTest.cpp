@@ -92,11 +92,13 @@ TEST(CatalogueMismatch, ALevelWithoutConstructsIsRefusedAtLoadNamingTheFileAndTh
     std::ofstream(assets / "obstacles" / "constructs.json")
         << nlohmann::json{{"constructs", constructs}}.dump(2);
 
-    // A returning player, whose save the refused start leaves as it was.
+    // A returning player with ids (a record without them is saved with new ones at once),
+    // whose save the refused start leaves as it was.
     const std::filesystem::path data = dir / "data";
     std::filesystem::create_directories(data);
     ASSERT_EQ(RunProgram(StateTool(), {"write", (data / "dat.a").string()},
-                         R"({"Version":"1.1.06","Visits":3,"Games":5,"Coins":77})")
+                         R"({"Version":"1.1.06","UserId":"u-1","Udid":"d-1","Visits":3,)"
+                         R"("Games":5,"Coins":77})")
                   .exitCode,
               0);
     const std::string saved = ReadAll(data / "dat.a");

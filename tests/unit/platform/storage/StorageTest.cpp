@@ -386,7 +386,7 @@ TEST(Storage, KeepCopyWhereLinksAreNotPossibleCopiesWithinTheBound) {
     Storage::WriteAllText(file, "damaged");
     Storage::KeepCopy(file, other / "kept", 7);
     EXPECT_EQ(Storage::ReadAllText(other / "kept"), "damaged");
-    ExpectIOFailure([&] { Storage::KeepCopy(file, other / "small", 6); }, {"larger than 6"});
+    ExpectIOFailure([&] { Storage::KeepCopy(file, other / "small", 6); }, {"larger than the limit of 6 bytes"});
     EXPECT_EQ(Listing(other), std::set<std::string>{"kept"});
 }
 
