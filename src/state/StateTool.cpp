@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <istream>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -12,6 +11,7 @@
 #include "platform/storage/Storage.h"
 #include "state/GameState.h"
 #include "state/GameStateJson.h"
+#include "state/GameStateManager.h"
 #include "state/StateChecksum.h"
 
 namespace Zelkor::State {
@@ -30,7 +30,7 @@ int BadArguments(std::ostream& err, const std::string& problem) {
 int Show(const std::string& file, std::ostream& out, std::ostream& err) {
     std::string bytes;
     try {
-        bytes = Platform::Storage::ReadAllText(file);
+        bytes = Platform::Storage::ReadAllText(file, GameStateManager::MAX_FILE_BYTES);
     } catch (const std::exception& e) {
         err << "mirkzal-state: " << e.what() << "\n";
         return 1;
@@ -49,8 +49,20 @@ int Show(const std::string& file, std::ostream& out, std::ostream& err) {
     return 1;
 }
 
+// The JSON of the largest state file the game reads, with room for escapes in its texts.
+constexpr std::size_t kMaxJsonBytes = 4 * GameStateManager::MAX_FILE_BYTES;
+
 int Write(const std::string& file, std::istream& in, std::ostream& err) {
-    const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string json;
+    char chunk[65536];
+    while (json.size() <= kMaxJsonBytes && in.read(chunk, sizeof chunk).gcount() > 0) {
+        json.append(chunk, static_cast<std::size_t>(in.gcount()));
+    }
+    if (json.size() > kMaxJsonBytes) {
+        err << "mirkzal-state: standard input: larger than the limit of " << kMaxJsonBytes
+            << " bytes\n";
+        return 2;
+    }
     std::vector<std::uint8_t> bytes;
     try {
         std::shared_ptr<GameState> record = GameState::Create();

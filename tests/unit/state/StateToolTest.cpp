@@ -9,6 +9,7 @@
 #include "platform/storage/Storage.h"
 #include "state/GameState.h"
 #include "state/GameStateJson.h"
+#include "state/GameStateManager.h"
 #include "state/StateChecksum.h"
 #include "state/StateTool.h"
 #include "support/TempDir.h"
@@ -155,10 +156,14 @@ TEST_F(StateToolCommand, FilesThatCannotBeReadOrDecodedExitWithOne) {
          "is not a state file: Invalid field id: 0, something went wrong in the stream"},
         {"cut inside a text", "\x0A\x05v", true, "is not a state file: Expected 4 got 1"},
         {"cut inside a number", "\x0A\x01v\xD0\x01\x80", true, "is cut short: "},
+        {"past the size bound", "", true, "larger than the limit of 16777216 bytes"},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(file);
         if (c.create) std::ofstream(file, std::ios::binary) << c.bytes;
+        if (c.create && c.bytes.empty()) {
+            std::filesystem::resize_file(file, Zelkor::GameStateManager::MAX_FILE_BYTES + 1);
+        }
         Outcome r = RunTool({"show", file});
         EXPECT_EQ(r.status, 1) << c.what;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.what << ": " << r.err;
