@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "ProgramPaths.h"
 #include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
@@ -15,10 +16,6 @@ using TestSupport::RunProgram;
 using TestSupport::TempDir;
 
 namespace {
-
-std::string StateTool() {
-    return (std::filesystem::path(MIRKZAL_EXE).parent_path() / "mirkzal-state").string();
-}
 
 std::string ReadAll(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgramPaths.h"
 #include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
@@ -17,10 +18,6 @@ using TestSupport::RunProgram;
 using TestSupport::TempDir;
 
 namespace {
-
-std::string StateTool() {
-    return (std::filesystem::path(MIRKZAL_EXE).parent_path() / "mirkzal-state").string();
-}
 
 class MenuFlow : public testing::Test {
 protected:

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgramPaths.h"
 #include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
@@ -18,10 +19,6 @@ using TestSupport::RunProgram;
 using TestSupport::TempDir;
 
 namespace {
-
-std::string StateTool() {
-    return (std::filesystem::path(MIRKZAL_EXE).parent_path() / "mirkzal-state").string();
-}
 
 // A player who has played before (no tutorial, no first-visit menu) at `level`.
 void WriteReturningPlayer(const std::filesystem::path& data, int level) {

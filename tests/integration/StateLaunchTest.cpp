@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 
+#include "ProgramPaths.h"
 #include "support/ProgramRun.h"
 #include "support/ScopedTimeZone.h"
 #include "support/TempDir.h"
@@ -17,10 +18,6 @@ using TestSupport::RunProgram;
 using TestSupport::TempDir;
 
 namespace {
-
-std::string StateTool() {
-    return (std::filesystem::path(MIRKZAL_EXE).parent_path() / "mirkzal-state").string();
-}
 
 ProgramResult Launch(const std::string& data, std::vector<std::string> extra = {}) {
     std::vector<std::string> args{"--headless", "--frames", "10", "--data-dir", data};
