@@ -2,8 +2,10 @@
 
 #include "audio/GameAudio.h"
 #include "content/AssetText.h"
+#include "content/DailyRewardsAsset.h"
 #include "content/MainSceneParts.h"
 #include "content/SoundClips.h"
+#include "economy/GameDailyChallenge.h"
 #include "economy/GameShop.h"
 #include "gameplay/GameEngine.h"
 #include "gameplay/world/BulletsConfig.h"
@@ -50,6 +52,12 @@ void ManagersBuilder::Build(MainSceneParts& parts) {
     shop.suitsAsset.clear();
     shop.shopAsset.clear();
     parts.shop = &shop;
+
+    // The daily rewards: read (a bad file stops the start) before the challenge is created.
+    Platform::GameObject* daily = Platform::GameObject::Create("DailyChallenge", managers);
+    daily->SetActive(false);
+    DailyRewardsAsset::Load(daily->AddComponent<Product::GameDailyChallenge>());
+    daily->SetActive(true);
 
     managers->AddComponent<Product::FakeChallengersManager>();
     Product::Audio::GameAudio::CreateAudioManager(managers);

@@ -1,0 +1,14 @@
+#include "content/menus/DailyRewardOffer.h"
+
+#include "economy/DailyChallenge.h"
+#include "state/GameState.h"
+
+namespace Content::Menus {
+
+bool DailyRewardOffer::ShouldDraw() {
+    return DrawableBase::ShouldDraw() && Zelkor::Engagement::DailyChallenge::instance != nullptr &&
+           Zelkor::GameState::instance && Zelkor::GameState::instance->FirstVisitToday &&
+           Zelkor::GameState::instance->ConsecutiveDailyVisits > 0;
+}
+
+}  // namespace Content::Menus
