@@ -53,7 +53,14 @@ std::vector<DailyChallenge::CoinReward> ReadCoins(JsonObjectReader& root) {
     return coins;
 }
 
-std::vector<DailyChallenge::ItemReward> ReadItems(JsonObjectReader& root, std::string_view key) {
+template <class Config>
+bool Sells(const std::vector<Config>& items, const std::string& suffix) {
+    return std::any_of(items.begin(), items.end(),
+                       [&](const Config& item) { return item.comZelkorGame == suffix; });
+}
+
+std::vector<DailyChallenge::ItemReward> ReadItems(JsonObjectReader& root, std::string_view key,
+                                                  const Product::GameShop& shop) {
     std::vector<JsonObjectReader> entries = root.Objects(key);
     const std::string at = root.PathOf(key);
     if (entries.empty()) RenderJson::Fail(at, "needs at least one candidate item");
@@ -65,13 +72,13 @@ std::vector<DailyChallenge::ItemReward> ReadItems(JsonObjectReader& root, std::s
         reward.item = entry.String("item");
         if (type == "Weapon") {
             reward.rewardType = ItemRewardType::Weapon;
-            if (Product::GameShop::FindWeaponBySuffix(reward.item) == nullptr) {
+            if (!Sells(shop.weapons, reward.item)) {
                 RenderJson::Fail(entry.PathOf("item"),
                                  "the shop sells no weapon \"" + reward.item + "\"");
             }
         } else if (type == "Suit") {
             reward.rewardType = ItemRewardType::Suit;
-            if (Product::GameShop::FindSuitBySuffix(reward.item) == nullptr) {
+            if (!Sells(shop.suits, reward.item)) {
                 RenderJson::Fail(entry.PathOf("item"),
                                  "the shop sells no suit \"" + reward.item + "\"");
             }
@@ -96,7 +103,7 @@ std::vector<DailyChallenge::ItemReward> ReadItems(JsonObjectReader& root, std::s
 }  // namespace
 
 void DailyRewardsAsset::Read(std::string_view text, const std::string& fileName,
-                             DailyChallenge& challenge) {
+                             DailyChallenge& challenge, const Product::GameShop& shop) {
     const nlohmann::json json = JsonObjectReader::ParseFile(text, fileName);
     JsonObjectReader root(json, fileName + ": ");
 
@@ -130,8 +137,8 @@ void DailyRewardsAsset::Read(std::string_view text, const std::string& fileName,
     defaults.Finish();
 
     std::vector<DailyChallenge::CoinReward> coins = ReadCoins(root);
-    std::vector<DailyChallenge::ItemReward> mini = ReadItems(root, "miniRewards");
-    std::vector<DailyChallenge::ItemReward> grand = ReadItems(root, "grandRewards");
+    std::vector<DailyChallenge::ItemReward> mini = ReadItems(root, "miniRewards", shop);
+    std::vector<DailyChallenge::ItemReward> grand = ReadItems(root, "grandRewards", shop);
     root.Finish();
 
     challenge._daysInCycle = days;
@@ -142,8 +149,8 @@ void DailyRewardsAsset::Read(std::string_view text, const std::string& fileName,
     challenge.grandRewards = std::move(grand);
 }
 
-void DailyRewardsAsset::Load(DailyChallenge& challenge) {
-    Read(AssetText::Read(ASSET), AssetText::FileName(ASSET), challenge);
+void DailyRewardsAsset::Load(DailyChallenge& challenge, const Product::GameShop& shop) {
+    Read(AssetText::Read(ASSET), AssetText::FileName(ASSET), challenge, shop);
 }
 
 }  // namespace Content

@@ -7,6 +7,10 @@ namespace Zelkor::Engagement {
 class DailyChallenge;
 }  // namespace Zelkor::Engagement
 
+namespace Product {
+class GameShop;
+}  // namespace Product
+
 namespace Content {
 
 // The daily rewards' tables (assets/catalogue/daily_rewards.json), read strictly into a
@@ -20,12 +24,12 @@ public:
     static constexpr const char* ASSET = "catalogue/daily_rewards.json";
     static constexpr int MAX_DAYS_IN_CYCLE = 10;
 
-    // `fileName` names the file in the errors. The items are checked against the shop's
-    // tables (GameShop), which must be built.
+    // `fileName` names the file in the errors. The items must be in the shop's catalogue
+    // lists (GameShop::weapons and suits, as read).
     static void Read(std::string_view text, const std::string& fileName,
-                     Zelkor::Engagement::DailyChallenge& challenge);
+                     Zelkor::Engagement::DailyChallenge& challenge, const Product::GameShop& shop);
     // Read from the assets.
-    static void Load(Zelkor::Engagement::DailyChallenge& challenge);
+    static void Load(Zelkor::Engagement::DailyChallenge& challenge, const Product::GameShop& shop);
 };
 
 }  // namespace Content

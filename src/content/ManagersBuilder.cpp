@@ -56,7 +56,7 @@ void ManagersBuilder::Build(MainSceneParts& parts) {
     // The daily rewards: read (a bad file stops the start) before the challenge is created.
     Platform::GameObject* daily = Platform::GameObject::Create("DailyChallenge", managers);
     daily->SetActive(false);
-    DailyRewardsAsset::Load(daily->AddComponent<Product::GameDailyChallenge>());
+    DailyRewardsAsset::Load(daily->AddComponent<Product::GameDailyChallenge>(), shop);
     daily->SetActive(true);
 
     managers->AddComponent<Product::FakeChallengersManager>();

@@ -111,7 +111,6 @@ const std::vector<MenuTemplates::ButtonSpot>& MenuTemplates::ButtonSpots() {
         {Menu::InformationPopup, "OkButton", {480, 178}},
         {Menu::SaveMePopup, "SaveMeButton", {480, 228}},
         {Menu::SaveMePopup, "NoThanksButton", {480, 132}},
-        {Menu::MainMenu, "DailyRewardConditionalMenuButton", {780, 72}},
         {Menu::DailyRewardMenu, "GrantDailyRewardButton", {480, 68}},
     };
     return spots;
