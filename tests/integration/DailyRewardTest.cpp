@@ -26,11 +26,12 @@ std::string StateTool() {
 constexpr long long kNoon = 1766491200;  // 2025-12-23 12:00 UTC
 constexpr long long kDay = 86400;
 
-// Presses a control. The script reaches controls at their resting centres
-// (Content::Menus::MenuTemplates::ButtonSpots, as fractions of 960 x 540); once scripts
-// press by name this becomes "T press NAME".
+// Presses a control at its resting centre, as fractions of the 960 x 540 canvas (the main
+// menu's daily reward button at (760, 72); the collect button at (480, 68), one of
+// Content::Menus::MenuTemplates::ButtonSpots). Once scripts press by name this becomes
+// "T press NAME".
 std::string Press(double at, const std::string& control) {
-    const std::string where = control == "DailyRewardConditionalMenuButton" ? "0.8125 0.1333"
+    const std::string where = control == "DailyRewardConditionalMenuButton" ? "0.7917 0.1333"
                               : control == "GrantDailyRewardButton"         ? "0.5 0.1259"
                                                                             : "";
     EXPECT_FALSE(where.empty()) << control;

@@ -33,7 +33,7 @@ using P = MenuPalette;
 
 namespace {
 
-constexpr float kSlotGap = 14;
+constexpr float kSlotGap = 10;
 constexpr float kRowWidth = 920;
 
 // The root's animation: a plain intro, or on the grand day one that raises the banner.

@@ -76,7 +76,7 @@ Animator& Highlight(GameObject& slot, Product::UI::DailyReward& reward) {
     GameObject& glow = W::Node("Glow", highlight, W::kCenter, {0, 0},
                                {size.x + 2 * kGlowSpread, size.y + 2 * kGlowSpread});
     W::AddImage(glow, DailyRewardArt::TodayGlow(size, kGlowSpread));
-    GameObject& ribbon = W::Node("TodayRibbon", highlight, W::kCenter, {0, size.y / 2 + 4},
+    GameObject& ribbon = W::Node("TodayRibbon", highlight, W::kCenter, {0, size.y / 2 + 9},
                                  {104, 32});
     W::AddImage(ribbon, DailyRewardArt::Ribbon({104, 32}));
     W::Label("TodayText", ribbon, W::kCenter, {0, 1}, {90, 30}, "TODAY", 20, P::TextLight,
@@ -136,8 +136,10 @@ void DailyRewardSlot::Build(GameObject& root) {
     W::Picture("Gem", price, W::kLeft, {4, 0}, {28, 28}, MenuArt::Gem(28));
     reward.priceText = &W::Label("PriceText", price, W::kRight, {-6, 0}, {66, 32}, "0", 26,
                                  P::TextDark, TextAnchor::MiddleRight, true);
-    reward.rewardName = &W::Label("RewardName", regular, W::kBottom, {0, 20}, {size.x - 10, 32},
+    // Item names and the grand prize's text take two lines when they need them.
+    reward.rewardName = &W::Label("RewardName", regular, W::kBottom, {0, 12}, {size.x - 8, 48},
                                   "", 18, P::TextDark, TextAnchor::MiddleCenter, true);
+    reward.rewardName->SetWrap(true);
 
     GameObject& grand = W::Node("GrandReward", root, W::kCenter, {0, 0}, size);
     reward.grandReward = &grand;
@@ -167,8 +169,9 @@ void DailyRewardSlot::Build(GameObject& root) {
         animator.AddState(std::move(reveal));
         revealer.coverPieceAnimators.push_back(&animator);
     }
-    revealer.text = &W::Label("GrandText", grand, W::kBottom, {0, 20}, {size.x - 8, 32}, "", 18,
+    revealer.text = &W::Label("GrandText", grand, W::kBottom, {0, 12}, {size.x - 8, 48}, "", 18,
                               P::TextDark, TextAnchor::MiddleCenter, true);
+    revealer.text->SetWrap(true);
 
     // Over the frame and the reward: the glow rings the frame's edge.
     reward.animation = &Highlight(root, reward);

@@ -22,7 +22,7 @@ namespace Content::Menus {
 class DailyRewardSlot {
 public:
     static constexpr const char* kName = "DailyRewardSlot";
-    static constexpr Platform::Vector2 kSize{112, 206};
+    static constexpr Platform::Vector2 kSize{122, 206};
 
     static void Build(Platform::GameObject& root);
 };

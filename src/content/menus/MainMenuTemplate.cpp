@@ -80,8 +80,8 @@ void MainMenuTemplate::Build(GameObject& root) {
 
     // Today's reward, while it waits: the first visit of a day.
     GameObject& daily = W::TextButton("DailyRewardConditionalMenuButton", root, W::kBottomRight,
-                                      {-30, 30}, {300, 84}, "Daily reward", Style::Sun, Icon::Star,
-                                      34);
+                                      {-30, 30}, {340, 84}, "Daily reward", Style::Sun, Icon::Star,
+                                      30);
     auto& dailyButton =
         daily.AddComponent<Zelkor::Engagement::UI::DailyRewardConditionalMenuButton>();
     dailyButton.action = Action::ToggleIfNotCurrent;
