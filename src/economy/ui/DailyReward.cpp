@@ -38,7 +38,6 @@ void DailyReward::Init(const std::optional<Zelkor::UI::MenuParameters>& paramete
         std::min<std::uint32_t>(Zelkor::GameState::instance->ConsecutiveDailyVisits, 1u << 30));
     // The slot's day in the current cycle, counted from the first consecutive day.
     day = slot + cycle * ((visits - 1) / cycle);
-    if (visits < 1) day = slot;
     const std::unique_ptr<DailyChallenge::RewardBase> reward =
         DailyChallenge::GetReward(day, day >= visits);
 
