@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/menus/DailyRewardArt.h"
+#include "content/menus/DailyRewardOffer.h"
 #include "content/menus/DailyRewardSlot.h"
 #include "content/menus/MenuArt.h"
 #include "content/menus/MenuBackdrop.h"
@@ -15,6 +16,7 @@
 #include "economy/ui/DailyReward.h"
 #include "economy/ui/DailyRewardMenu.h"
 #include "economy/ui/GrantDailyRewardButton.h"
+#include "platform/canvas/RectTransform.h"
 #include "platform/render/Animator.h"
 #include "platform/scene/GameObject.h"
 #include "ui/UIPlaceholder.h"
@@ -124,6 +126,15 @@ void DailyRewardMenuTemplate::Build(GameObject& root) {
         W::TextButton("GrantDailyRewardButton", root, W::kBottom, {0, 26}, {320, 84}, "Collect",
                       MenuArt::ButtonStyle::Sun, MenuArt::Icon::Star, 40);
     collect.AddComponent<Zelkor::Engagement::UI::GrantDailyRewardButton>();
+    // Once today's reward is collected the button only leads on.
+    GameObject& label = *collect.FindChild("Label");
+    label.AddComponent<DailyRewardOffer>();
+    const Platform::RectTransform& labelRect = Platform::RectTransform::Of(label);
+    GameObject& done = W::Node("DoneLabel", collect, W::kCenter, labelRect.anchoredPosition(),
+                               labelRect.sizeDelta());
+    W::AddText(done, "Continue", 40, MenuArt::InkOf(MenuArt::ButtonStyle::Sun),
+               TextAnchor::MiddleCenter, true);
+    done.AddComponent<DailyRewardOffer>().showWhileWaiting = false;
     W::Action(collect, Action::Toggle, Menu::MainMenu);
     W::Slide(collect, Edge::Bottom, Edge::Bottom);
 }

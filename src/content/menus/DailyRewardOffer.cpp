@@ -5,10 +5,14 @@
 
 namespace Content::Menus {
 
-bool DailyRewardOffer::ShouldDraw() {
-    return DrawableBase::ShouldDraw() && Zelkor::Engagement::DailyChallenge::instance != nullptr &&
-           Zelkor::GameState::instance && Zelkor::GameState::instance->FirstVisitToday &&
+bool DailyRewardOffer::Waiting() {
+    return Zelkor::Engagement::DailyChallenge::instance != nullptr && Zelkor::GameState::instance &&
+           Zelkor::GameState::instance->FirstVisitToday &&
            Zelkor::GameState::instance->ConsecutiveDailyVisits > 0;
+}
+
+bool DailyRewardOffer::ShouldDraw() {
+    return DrawableBase::ShouldDraw() && Waiting() == showWhileWaiting;
 }
 
 }  // namespace Content::Menus
