@@ -3,8 +3,10 @@
 #include "audio/GameAudio.h"
 #include "content/AssetText.h"
 #include "content/ContentCheck.h"
+#include "content/DailyRewardsAsset.h"
 #include "content/MainSceneParts.h"
 #include "content/SoundClips.h"
+#include "economy/GameDailyChallenge.h"
 #include "economy/GameShop.h"
 #include "gameplay/GameEngine.h"
 #include "gameplay/world/BulletsConfig.h"
@@ -61,6 +63,12 @@ void ManagersBuilder::Build(MainSceneParts& parts) {
     shop.suitsAsset.clear();
     shop.shopAsset.clear();
     parts.shop = &shop;
+
+    // The daily rewards: read (a bad file stops the start) before the challenge is created.
+    Platform::GameObject* daily = Platform::GameObject::Create("DailyChallenge", managers);
+    daily->SetActive(false);
+    DailyRewardsAsset::Load(daily->AddComponent<Product::GameDailyChallenge>(), shop);
+    daily->SetActive(true);
 
     managers->AddComponent<Product::FakeChallengersManager>();
     Product::Audio::GameAudio::CreateAudioManager(managers);

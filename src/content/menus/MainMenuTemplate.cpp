@@ -1,10 +1,12 @@
 #include "content/menus/MainMenuTemplate.h"
 
+#include "content/menus/DailyRewardOffer.h"
 #include "content/menus/MenuArt.h"
 #include "content/menus/MenuBackdrop.h"
 #include "content/menus/MenuPalette.h"
 #include "content/menus/MenuWidgets.h"
 #include "economy/ui/CoinsCounter.h"
+#include "economy/ui/DailyRewardConditionalMenuButton.h"
 #include "economy/ui/HighScoreText.h"
 #include "gameplay/ui/GameRestarter.h"
 #include "platform/scene/GameObject.h"
@@ -75,6 +77,18 @@ void MainMenuTemplate::Build(GameObject& root) {
     W::AddText(bestValue, "0", 28, P::TextLight, TextAnchor::MiddleRight, true);
     bestValue.AddComponent<Product::UI::HighScoreText>().format = "#,0";
     W::Slide(best, Edge::Right, Edge::Right);
+
+    // Today's reward, while it waits: the first visit of a day.
+    GameObject& daily = W::TextButton("DailyRewardConditionalMenuButton", root, W::kBottomRight,
+                                      {-30, 30}, {340, 84}, "Daily reward", Style::Sun, Icon::Star,
+                                      30);
+    auto& dailyButton =
+        daily.AddComponent<Zelkor::Engagement::UI::DailyRewardConditionalMenuButton>();
+    dailyButton.action = Action::ToggleIfNotCurrent;
+    dailyButton.menu = Menu::MainMenu;
+    dailyButton.conditionalMenu = Menu::DailyRewardMenu;
+    daily.AddComponent<DailyRewardOffer>();
+    W::Slide(daily, Edge::Right, Edge::Right);
 }
 
 }  // namespace Content::Menus

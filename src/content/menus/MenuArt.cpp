@@ -242,10 +242,14 @@ MenuArt::SpritePtr MenuArt::IconSprite(Icon icon, float size, Color color, Color
 }
 
 MenuArt::SpritePtr MenuArt::Gem(float size) {
-    const float s = size;
-    const Vector2 c{s / 2, s / 2};
-    auto at = [&](float x, float y) { return Vector2{c.x + x * s, c.y + y * s}; };
     Shape shape;
+    AddGem(shape, {size / 2, size / 2}, size);
+    shape.Add(Bounds({size, size}));
+    return Platform::Sprite::FromShape(std::move(shape), "Gem");
+}
+
+void MenuArt::AddGem(Shape& shape, Vector2 c, float s) {
+    auto at = [&](float x, float y) { return Vector2{c.x + x * s, c.y + y * s}; };
     // Outline, body, facets, shine.
     shape.Add(Shape::Polygon(
         {at(-0.46f, 0.14f), at(-0.25f, 0.42f), at(0.25f, 0.42f), at(0.46f, 0.14f), at(0, -0.47f)},
@@ -260,8 +264,6 @@ MenuArt::SpritePtr MenuArt::Gem(float size) {
                              Color::Lerp(P::GemBody, P::GemFacet, 0.4f)));
     shape.Add(
         Shape::Polygon({at(-0.16f, 0.31f), at(-0.04f, 0.31f), at(-0.1f, 0.18f)}, P::GemShine));
-    shape.Add(Bounds({s, s}));
-    return Platform::Sprite::FromShape(std::move(shape), "Gem");
 }
 
 MenuArt::SpritePtr MenuArt::Trophy(float size) {

@@ -53,6 +53,8 @@ public:
                                 Platform::Color background);
     // A cut sunstone (the currency's picture), `size` x `size`.
     static SpritePtr Gem(float size);
+    // The sunstone's parts, `size` across, centred on `center`.
+    static void AddGem(Platform::Shape& shape, Platform::Vector2 center, float size);
     // The best-score cup, `size` x `size`.
     static SpritePtr Trophy(float size);
     // A star burst (the new-best badge), `size` x `size`.

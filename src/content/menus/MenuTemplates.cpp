@@ -3,6 +3,9 @@
 #include "ui/ZelkorMenu.h"
 
 #include "content/menus/CreditsMenuTemplate.h"
+#include "content/menus/DailyRewardArt.h"
+#include "content/menus/DailyRewardMenuTemplate.h"
+#include "content/menus/DailyRewardSlot.h"
 #include "content/menus/ExitPopupTemplate.h"
 #include "content/menus/GameGuiMenuTemplate.h"
 #include "content/menus/GameOverMenuTemplate.h"
@@ -42,6 +45,7 @@ constexpr Screen kScreens[] = {
     {Menu::ExitPopup, &ExitPopupTemplate::Build},
     {Menu::InformationPopup, &InformationPopupTemplate::Build},
     {Menu::SaveMePopup, &SaveMePopupTemplate::Build},
+    {Menu::DailyRewardMenu, &DailyRewardMenuTemplate::Build},
 };
 
 struct Part {
@@ -52,6 +56,7 @@ struct Part {
 constexpr Part kParts[] = {
     {MenuBackdrop::kName, &MenuBackdrop::Build},
     {TutorialOverlay::kName, &TutorialOverlay::Build},
+    {DailyRewardSlot::kName, &DailyRewardSlot::Build},
 };
 
 }  // namespace
@@ -67,6 +72,7 @@ void MenuTemplates::Register(Platform::Runtime& runtime) {
             std::string(Zelkor::UI::ZelkorMenu::SHARED_PREFABS_FOLDER) + "/" + part.name,
             part.build);
     }
+    DailyRewardArt::Register();
 }
 
 std::vector<Menu> MenuTemplates::Menus() {
@@ -105,6 +111,7 @@ const std::vector<MenuTemplates::ButtonSpot>& MenuTemplates::ButtonSpots() {
         {Menu::InformationPopup, "OkButton", {480, 178}},
         {Menu::SaveMePopup, "SaveMeButton", {480, 228}},
         {Menu::SaveMePopup, "NoThanksButton", {480, 132}},
+        {Menu::DailyRewardMenu, "GrantDailyRewardButton", {480, 68}},
     };
     return spots;
 }

@@ -31,7 +31,8 @@ namespace Content::Menus {
 // MainMenu            "PlayButton" (to GameGuiMenu), "SettingsButton", "StatisticsButton",
 //                     "CreditsButton", "WalletPlate"/"WalletValue" (gems), "BestPlate"/
 //                     "BestValue" (best score), "GameRestarter" (showing MainMenu ends a
-//                     run that was left paused)
+//                     run that was left paused), "DailyRewardConditionalMenuButton" (to
+//                     DailyRewardMenu; shown while today's reward waits)
 // GameGuiMenu         "InputGroup"/"InputArea" (full-screen touch surface; left half
 //                     jumps, right half shoots), "ScorePlate"/"ScoreCounter",
 //                     "BestScore"/"BestValue" (best-score marker), "GemsPlate"/
@@ -51,6 +52,8 @@ namespace Content::Menus {
 // InformationPopup    "InfoText" (the "text" parameter), "OkButton" (while dismissible)
 // SaveMePopup         "CountdownEffect", "SaveMeButton" with "SaveMePrice",
 //                     "NoThanksButton"
+// DailyRewardMenu     "Days" with "Slot1" ... (shared part "DailyRewardSlot" each),
+//                     "GrantDailyRewardButton" (collects, to MainMenu)
 //
 // ButtonSpots() lists where every button rests once its screen has moved in.
 class MenuTemplates {

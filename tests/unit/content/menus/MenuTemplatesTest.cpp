@@ -12,6 +12,8 @@
 #include "content/menus/DismissibleGroup.h"
 #include "content/menus/MenuTemplates.h"
 #include "economy/ui/CoinsCounter.h"
+#include "economy/ui/DailyRewardConditionalMenuButton.h"
+#include "economy/ui/GrantDailyRewardButton.h"
 #include "economy/ui/GameCoinsCounter.h"
 #include "economy/ui/GameHighscore.h"
 #include "economy/ui/GameOverScoreText.h"
@@ -42,6 +44,7 @@
 #include "ui/MenuButton.h"
 #include "ui/PopupDismisser.h"
 #include "ui/PopupInputCapture.h"
+#include "ui/UIPlaceholder.h"
 #include "ui/UIMovable.h"
 #include "ui/VersionText.h"
 #include "ui/ZelkorMenu.h"
@@ -180,6 +183,18 @@ std::vector<MenuTemplates::Expectation> MenuTemplates::Expectations() {
         {Menu::SaveMePopup, "SaveMePrice", Has<Platform::Text>()},
         {Menu::SaveMePopup, "CountdownEffect", Has<Platform::Animator>()},
         {Menu::SaveMePopup, "NoThanksButton", Button<Zelkor::UI::DismissPopupButton>()},
+        {Menu::MainMenu, "DailyRewardConditionalMenuButton",
+         [](const GameObject& o) {
+             const auto* button =
+                 o.GetComponent<Zelkor::Engagement::UI::DailyRewardConditionalMenuButton>();
+             return button != nullptr && button->conditionalMenu == Menu::DailyRewardMenu;
+         }},
+        {Menu::DailyRewardMenu, "GrantDailyRewardButton",
+         [](const GameObject& o) {
+             return Button<Zelkor::Engagement::UI::GrantDailyRewardButton>()(o) &&
+                    Goes(Action::Toggle, Menu::MainMenu)(o);
+         }},
+        {Menu::DailyRewardMenu, "Slot7", Has<Zelkor::UI::UIPlaceholder>()},
     };
 }
 
@@ -192,7 +207,7 @@ TEST_F(MenuTemplates, EveryScreenAndSharedPartIsRegisteredUnderItsResourcePath) 
     for (Menu menu :
          {Menu::StartScreenMenu, Menu::MainMenu, Menu::GameGuiMenu, Menu::PauseMenu,
           Menu::GameOverMenu, Menu::SettingsMenu, Menu::StatisticsMenu, Menu::CreditsMenu,
-          Menu::ExitPopup, Menu::InformationPopup, Menu::SaveMePopup}) {
+          Menu::ExitPopup, Menu::InformationPopup, Menu::SaveMePopup, Menu::DailyRewardMenu}) {
         const std::string name = Zelkor::Utils::EnumText(menu);
         SCOPED_TRACE(name);
         EXPECT_NE(std::find(menus.begin(), menus.end(), menu), menus.end());
@@ -209,7 +224,7 @@ TEST_F(MenuTemplates, EveryScreenAndSharedPartIsRegisteredUnderItsResourcePath) 
         EXPECT_NE(Platform::Template::Find("Gui/" + part), nullptr);
     }
     EXPECT_EQ(Templates::SharedParts(),
-              (std::vector<std::string>{"MenuBackdrop", "TutorialOverlay"}));
+              (std::vector<std::string>{"MenuBackdrop", "TutorialOverlay", "DailyRewardSlot"}));
 }
 
 TEST_F(MenuTemplates, EveryScreenHoldsTheObjectsItsDocumentationNames) {
