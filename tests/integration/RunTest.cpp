@@ -3,7 +3,6 @@
 // in the second level, and a long autoplay game whose run resets follow long runs.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
