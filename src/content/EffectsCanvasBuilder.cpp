@@ -82,12 +82,12 @@ GameObject& PurchaseEffect(GameObject& canvas) {
 // A "x2" badge that pops up where doubled gems were paid, rises and fades.
 GameObject& DoubleCoinsEffect(GameObject& canvas) {
     GameObject& effect = W::Node("DoubleCoinsEffect", canvas, W::kBottomLeft, W::kCenter, {0, 0},
-                                 {150, 150});
+                                 {120, 120});
     auto& group = effect.AddComponent<Platform::CanvasGroup>();
     group.SetBlocksRaycasts(false);
-    GameObject& badge = W::Node("Badge", effect, W::kCenter, {0, 0}, {120, 120});
-    W::AddImage(badge, Menus::MenuArt::Burst(120));
-    W::Label("Text", badge, W::kCenter, {0, 2}, {110, 64}, "x2", 48, P::TextDark,
+    GameObject& badge = W::Node("Badge", effect, W::kCenter, {0, 0}, {92, 92});
+    W::AddImage(badge, Menus::MenuArt::Burst(92));
+    W::Label("Text", badge, W::kCenter, {0, 2}, {84, 50}, "x2", 38, P::TextDark,
              Platform::TextAnchor::MiddleCenter, true);
     Animate(effect, EffectsCanvasBuilder::kDoubleCoinsSeconds, [&group, &badge](float t) {
         // Pops past its size, settles, then rises and fades over the last third.

@@ -8,6 +8,7 @@
 #include "economy/ui/CanvasEffects.h"
 #include "gameplay/GameEngine.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/RectTransform.h"
 #include "platform/canvas/Text.h"
 #include "platform/core/Exceptions.h"
 #include "platform/render/Animator.h"
@@ -89,8 +90,12 @@ void GiftMenu::CollectGift() {
     getGift->SetActive(false);
     gotGift->SetActive(true);
     if (state->DoubleCoins && CanvasEffects::instance != nullptr) {
-        const Platform::Vector3 at = amountText->transform().position();
-        CanvasEffects::instance->PlayDoubleCoinsEffect({at.x, at.y});
+        // At the amount's upper right corner, so the doubled amount stays readable.
+        auto& amount = Platform::RectTransform::Of(amountText->gameObject());
+        amount.UpdateLayout();
+        const Platform::Rect rect = amount.GetWorldRect();
+        CanvasEffects::instance->PlayDoubleCoinsEffect(
+            {rect.x + rect.width, rect.y + rect.height});
     }
 }
 

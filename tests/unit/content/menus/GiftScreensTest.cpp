@@ -158,13 +158,14 @@ TEST_F(GiftScreens, DoubleCoinsDoubleTheGiftWithTheDoubledEffectOverIt) {
     EXPECT_EQ(GiftEvents(), (std::vector<std::string>{"200"}));
     ASSERT_TRUE(effects.doublePointsEfect->activeSelf());
     EXPECT_FALSE(effects.purchaseEffect->activeSelf());
-    // Over the amount, once that has popped in.
+    // At the amount's upper right corner, once that has popped in.
     Seconds(0.5);
     ASSERT_TRUE(effects.doublePointsEfect->activeSelf());
-    const Vector2 amount = CenterOf(Get(Menu::GiftMenu, "Amount"));
+    const Platform::Rect amount =
+        Platform::RectTransform::Of(Get(Menu::GiftMenu, "Amount")).GetWorldRect();
     const Vector2 at = CenterOf(*effects.doublePointsEfect);
-    EXPECT_NEAR(at.x, amount.x, 2);
-    EXPECT_NEAR(at.y, amount.y, 2);
+    EXPECT_NEAR(at.x, amount.x + amount.width, 2);
+    EXPECT_NEAR(at.y, amount.y + amount.height, 2);
 }
 
 TEST_F(GiftScreens, EffectsPlayInFrontWhereAskedWithoutTakingTouchesAndHideThemselves) {
