@@ -1,6 +1,7 @@
 #include "content/menus/MainMenuTemplate.h"
 
 #include "content/menus/DailyRewardOffer.h"
+#include "content/menus/GiftEntry.h"
 #include "content/menus/MenuArt.h"
 #include "content/menus/MenuBackdrop.h"
 #include "content/menus/MenuPalette.h"
@@ -78,10 +79,12 @@ void MainMenuTemplate::Build(GameObject& root) {
     bestValue.AddComponent<Product::UI::HighScoreText>().format = "#,0";
     W::Slide(best, Edge::Right, Edge::Right);
 
-    // Today's reward, while it waits: the first visit of a day.
+    GiftEntry::Build(root, W::kBottomRight, {-18, 34});
+
+    // Today's reward, while it waits (the first visit of a day), above the gift.
     GameObject& daily = W::TextButton("DailyRewardConditionalMenuButton", root, W::kBottomRight,
-                                      {-30, 30}, {340, 84}, "Daily reward", Style::Sun, Icon::Star,
-                                      30);
+                                      {-18, 128}, {250, 80}, "Daily reward", Style::Sun, Icon::Star,
+                                      26);
     auto& dailyButton =
         daily.AddComponent<Zelkor::Engagement::UI::DailyRewardConditionalMenuButton>();
     dailyButton.action = Action::ToggleIfNotCurrent;

@@ -9,6 +9,7 @@
 #include "content/menus/ExitPopupTemplate.h"
 #include "content/menus/GameGuiMenuTemplate.h"
 #include "content/menus/GameOverMenuTemplate.h"
+#include "content/menus/GiftMenuTemplate.h"
 #include "content/menus/InformationPopupTemplate.h"
 #include "content/menus/MainMenuTemplate.h"
 #include "content/menus/MenuBackdrop.h"
@@ -46,6 +47,7 @@ constexpr Screen kScreens[] = {
     {Menu::InformationPopup, &InformationPopupTemplate::Build},
     {Menu::SaveMePopup, &SaveMePopupTemplate::Build},
     {Menu::DailyRewardMenu, &DailyRewardMenuTemplate::Build},
+    {Menu::GiftMenu, &GiftMenuTemplate::Build},
 };
 
 struct Part {
@@ -112,6 +114,9 @@ const std::vector<MenuTemplates::ButtonSpot>& MenuTemplates::ButtonSpots() {
         {Menu::SaveMePopup, "SaveMeButton", {480, 228}},
         {Menu::SaveMePopup, "NoThanksButton", {480, 132}},
         {Menu::DailyRewardMenu, "GrantDailyRewardButton", {480, 68}},
+        {Menu::MainMenu, "GiftButton", {817, 76}},
+        {Menu::GiftMenu, "GetGiftButton", {480, 170}},
+        {Menu::GiftMenu, "BackButton", {480, 49}},
     };
     return spots;
 }

@@ -31,8 +31,10 @@ namespace Content::Menus {
 // MainMenu            "PlayButton" (to GameGuiMenu), "SettingsButton", "StatisticsButton",
 //                     "CreditsButton", "WalletPlate"/"WalletValue" (gems), "BestPlate"/
 //                     "BestValue" (best score), "GameRestarter" (showing MainMenu ends a
-//                     run that was left paused), "DailyRewardConditionalMenuButton" (to
-//                     DailyRewardMenu; shown while today's reward waits)
+//                     run that was left paused), "Gift" with "GiftButton" (to GiftMenu,
+//                     while the free gift is ready) or "GiftWait"/"GiftTimer" (the wait),
+//                     "DailyRewardConditionalMenuButton" (to DailyRewardMenu; shown while
+//                     today's reward waits)
 // GameGuiMenu         "InputGroup"/"InputArea" (full-screen touch surface; left half
 //                     jumps, right half shoots), "ScorePlate"/"ScoreCounter",
 //                     "BestScore"/"BestValue" (best-score marker), "GemsPlate"/
@@ -54,6 +56,8 @@ namespace Content::Menus {
 //                     "NoThanksButton"
 // DailyRewardMenu     "Days" with "Slot1" ... (shared part "DailyRewardSlot" each),
 //                     "GrantDailyRewardButton" (collects, to MainMenu)
+// GiftMenu            "GetGift" with "GetGiftButton" (opens the gift while it is ready),
+//                     "GotGift" with "Amount" and "NextGiftTimer", "BackButton"
 //
 // ButtonSpots() lists where every button rests once its screen has moved in.
 class MenuTemplates {
