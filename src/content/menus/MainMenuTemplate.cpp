@@ -84,7 +84,7 @@ void MainMenuTemplate::Build(GameObject& root) {
     // Today's reward, while it waits (the first visit of a day), above the gift.
     GameObject& daily = W::TextButton("DailyRewardConditionalMenuButton", root, W::kBottomRight,
                                       {-18, 128}, {250, 80}, "Daily reward", Style::Sun, Icon::Star,
-                                      26);
+                                      22);
     auto& dailyButton =
         daily.AddComponent<Zelkor::Engagement::UI::DailyRewardConditionalMenuButton>();
     dailyButton.action = Action::ToggleIfNotCurrent;
