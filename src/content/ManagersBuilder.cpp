@@ -3,6 +3,7 @@
 #include "audio/GameAudio.h"
 #include "content/AssetText.h"
 #include "content/MainSceneParts.h"
+#include "content/NotificationValues.h"
 #include "content/SoundClips.h"
 #include "economy/GameShop.h"
 #include "gameplay/GameEngine.h"
@@ -60,6 +61,9 @@ void ManagersBuilder::Build(MainSceneParts& parts) {
     engine.facebookLoginReward = run.facebookLoginReward;
     engine.notificationTitles = run.notificationTitles;
     engine.notificationTexts = run.notificationTexts;
+    const NotificationValues notifications = NotificationValues::LoadAsset();
+    engine.comeBackDayDelay = notifications.comeBackDayDelay;
+    engine.comeBackWeekDelay = notifications.comeBackWeekDelay;
     const auto& sounds = parts.values.sounds.engine;
     engine.purchaseCoinsSound = SoundClips::Clip(sounds.at("purchaseCoinsSound"));
     engine.purchaseGunSound = SoundClips::Clip(sounds.at("purchaseGunSound"));
