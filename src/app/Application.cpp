@@ -91,7 +91,8 @@ void LoadSettings(const Options& options) {
 }
 
 // --deliver-due-notifications: the schedule's due notifications shown and removed; the
-// game does not start. Prints {"shown":N,"not_shown":M,"pending":P}.
+// game does not start. Prints {"shown":N,"not_shown":M,"pending":P}; nothing is done while
+// a game runs (it keeps the schedule).
 int DeliverDueNotifications(std::ostream& out, std::ostream& err) {
     const Platform::Settings& settings = Platform::Settings::Current();
     if (!settings.ServiceEnabled("notifications")) {
@@ -106,7 +107,13 @@ int DeliverDueNotifications(std::ostream& out, std::ostream& err) {
     }
     Platform::DesktopNotificationPlugin plugin(
         Platform::Storage::DataDirectory() / Platform::DesktopNotificationPlugin::kFileName,
-        std::make_unique<Platform::FreedesktopNotifier>());
+        std::make_unique<Platform::FreedesktopNotifier>(), /*yieldToHolder=*/true);
+    if (plugin.heldElsewhere()) {
+        // The running game shows them itself; writing here would race with it.
+        err << "mirkzal: the game is running and shows its notifications itself\n";
+        out << "{\"shown\":0,\"not_shown\":0,\"pending\":0,\"game_running\":true}\n";
+        return 0;
+    }
     const auto delivery = plugin.DeliverDue(Platform::WallClock::Now(), 10);
     out << "{\"shown\":" << delivery.shown << ",\"not_shown\":" << delivery.notShown
         << ",\"pending\":" << delivery.pending << "}\n";

@@ -1,6 +1,7 @@
 #include "platform/services/DesktopNotificationPlugin.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -9,7 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
@@ -66,9 +70,32 @@ std::unique_ptr<NotificationPlugin> NotificationPlugin::Create(std::string_view 
 }
 
 DesktopNotificationPlugin::DesktopNotificationPlugin(std::filesystem::path file,
-                                                     std::unique_ptr<DesktopNotifier> notifier)
+                                                     std::unique_ptr<DesktopNotifier> notifier,
+                                                     bool yieldToHolder)
     : file_(std::move(file)), notifier_(std::move(notifier)) {
+    Lock();
+    if (heldElsewhere_ && yieldToHolder) {
+        writable_ = false;
+        return;
+    }
     Load();
+}
+
+DesktopNotificationPlugin::~DesktopNotificationPlugin() {
+    if (lockFd_ >= 0) close(lockFd_);
+}
+
+void DesktopNotificationPlugin::Lock() {
+    std::filesystem::path lock = file_;
+    lock += ".lock";
+    lockFd_ = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // Without a lock file (a read-only folder) there is nothing to coordinate with.
+    if (lockFd_ < 0) return;
+    if (flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+        heldElsewhere_ = errno == EWOULDBLOCK;
+        close(lockFd_);
+        lockFd_ = -1;
+    }
 }
 
 std::string DesktopNotificationPlugin::ToJson(const std::map<int, Entry>& entries) {

@@ -23,6 +23,10 @@ namespace Platform {
 //
 // A damaged schedule file is moved aside (notifications.json.damaged-<Unix seconds>) and
 // the plugin starts empty; one that cannot be read is left alone and never written over.
+//
+// While a plugin lives it holds a lock on the schedule (notifications.json.lock, released
+// by the system when the process ends), so the command line's delivery can leave the
+// schedule to a running game, which keeps it in memory and writes it at pause and quit.
 class DesktopNotificationPlugin : public NotificationPlugin {
 public:
     // The class name the settings give for this plugin on every platform.
@@ -49,7 +53,17 @@ public:
         int pending = 0;   // not due yet
     };
 
-    DesktopNotificationPlugin(std::filesystem::path file, std::unique_ptr<DesktopNotifier> notifier);
+    // With `yieldToHolder`, a plugin whose schedule another one holds reads nothing (and
+    // so has nothing to show or write).
+    DesktopNotificationPlugin(std::filesystem::path file, std::unique_ptr<DesktopNotifier> notifier,
+                              bool yieldToHolder = false);
+    ~DesktopNotificationPlugin() override;
+    DesktopNotificationPlugin(const DesktopNotificationPlugin&) = delete;
+    DesktopNotificationPlugin& operator=(const DesktopNotificationPlugin&) = delete;
+
+    // Whether another plugin (a running game) held the schedule's lock when this one was
+    // made.
+    bool heldElsewhere() const { return heldElsewhere_; }
 
     void addNotification(int id, std::int64_t when, const std::string& title,
                          const std::string& text, const std::string& info) override;
@@ -71,6 +85,7 @@ public:
     static std::map<int, Entry> FromJson(const std::string& text);
 
 private:
+    void Lock();
     void Load();
     void CheckDue(double nowSeconds);
     void LogOnce(bool& logged, const std::string& message);
@@ -78,6 +93,8 @@ private:
     std::filesystem::path file_;
     std::map<int, Entry> entries_;
     std::filesystem::path keptAside_;
+    int lockFd_ = -1;
+    bool heldElsewhere_ = false;
     bool dirty_ = false;
     bool writable_ = true;  // false when the file there could not be read
     bool checked_ = false;

@@ -251,3 +251,22 @@ TEST_F(DesktopPluginTest, DeliverDueWithoutTheDesktopKeepsEverything) {
     EXPECT_EQ(result.notShown, 1);
     EXPECT_TRUE(Make()->entries().contains(1));
 }
+
+TEST_F(DesktopPluginTest, ALivingPluginHoldsTheScheduleAgainstAnother) {
+    auto game = Make();
+    game->addNotification(1, 100'000, "due", "", "");
+    game->Flush();
+    EXPECT_FALSE(game->heldElsewhere());
+    // The command line's plugin leaves a held schedule alone.
+    DesktopNotificationPlugin command(file, std::make_unique<ScriptedNotifier>(desktop), true);
+    EXPECT_TRUE(command.heldElsewhere());
+    EXPECT_TRUE(command.entries().empty());
+    EXPECT_EQ(command.DeliverDue(200, 1).shown, 0);
+    EXPECT_TRUE(desktop->shown.empty());
+    EXPECT_TRUE(Make()->entries().contains(1));
+
+    game.reset();
+    DesktopNotificationPlugin later(file, std::make_unique<ScriptedNotifier>(desktop), true);
+    EXPECT_FALSE(later.heldElsewhere());
+    EXPECT_EQ(later.DeliverDue(200, 1).shown, 1);
+}
