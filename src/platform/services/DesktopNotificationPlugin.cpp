@@ -17,7 +17,6 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
-#include "platform/services/FreedesktopNotifier.h"
 #include "platform/storage/Storage.h"
 
 namespace Platform {
@@ -61,13 +60,6 @@ std::int64_t SecondsOf(std::int64_t milliseconds) {
 }
 
 }  // namespace
-
-std::unique_ptr<NotificationPlugin> NotificationPlugin::Create(std::string_view className) {
-    if (className != DesktopNotificationPlugin::kClassName) return nullptr;
-    return std::make_unique<DesktopNotificationPlugin>(
-        Storage::DataDirectory() / DesktopNotificationPlugin::kFileName,
-        std::make_unique<FreedesktopNotifier>());
-}
 
 DesktopNotificationPlugin::DesktopNotificationPlugin(std::filesystem::path file,
                                                      std::unique_ptr<DesktopNotifier> notifier,
