@@ -6,6 +6,8 @@ find_package(OpenSSL REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(box2d REQUIRED)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# D-Bus (GDBus) for the desktop's notification service.
+pkg_check_modules(GIO REQUIRED IMPORTED_TARGET gio-2.0)
 if(MIRKZAL_WINDOW)
   find_package(SDL2 REQUIRED)
   find_package(SDL2_ttf REQUIRED)

@@ -23,6 +23,8 @@
 #include "platform/net/HttpClient.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
+#include "platform/services/DesktopNotificationPlugin.h"
+#include "platform/services/FreedesktopNotifier.h"
 #include "platform/settings/Settings.h"
 #include "platform/storage/Assets.h"
 #include "platform/storage/Storage.h"
@@ -92,6 +94,36 @@ void LoadSettings(const Options& options) {
     settings.ApplyEnvironment();
 }
 
+// --deliver-due-notifications: the schedule's due notifications shown and removed; the
+// game does not start. Prints {"shown":N,"not_shown":M,"pending":P}; nothing is done while
+// a game runs (it keeps the schedule).
+int DeliverDueNotifications(std::ostream& out, std::ostream& err) {
+    const Platform::Settings& settings = Platform::Settings::Current();
+    if (!settings.ServiceEnabled("notifications")) {
+        err << "mirkzal: the notifications service is switched off in the settings\n";
+        out << "{\"shown\":0,\"not_shown\":0,\"pending\":0}\n";
+        return 0;
+    }
+    if (settings.NotificationPluginClass() != Platform::DesktopNotificationPlugin::kClassName) {
+        err << "mirkzal: no notification plugin of class \"" << settings.NotificationPluginClass()
+            << "\" on this platform\n";
+        return 1;
+    }
+    Platform::DesktopNotificationPlugin plugin(
+        Platform::Storage::DataDirectory() / Platform::DesktopNotificationPlugin::kFileName,
+        std::make_unique<Platform::FreedesktopNotifier>(), /*yieldToHolder=*/true);
+    if (plugin.heldElsewhere()) {
+        // The running game shows them itself; writing here would race with it.
+        err << "mirkzal: the game is running and shows its notifications itself\n";
+        out << "{\"shown\":0,\"not_shown\":0,\"pending\":0,\"game_running\":true}\n";
+        return 0;
+    }
+    const auto delivery = plugin.DeliverDue(Platform::WallClock::Now(), 10);
+    out << "{\"shown\":" << delivery.shown << ",\"not_shown\":" << delivery.notShown
+        << ",\"pending\":" << delivery.pending << "}\n";
+    return 0;
+}
+
 }  // namespace
 
 int Application::Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -111,7 +143,7 @@ int Application::Main(const std::vector<std::string>& args, std::ostream& out, s
         return 0;
     }
 #ifndef MIRKZAL_WITH_WINDOW
-    if (!options.headless) {
+    if (!options.headless && !options.deliverDueNotifications) {
         err << "mirkzal: this build has no window front end; run it with --headless\n";
         return 1;
     }
@@ -126,6 +158,7 @@ int Application::Main(const std::vector<std::string>& args, std::ostream& out, s
         Platform::Storage::EnsureDataDirectory();
         if (options.seed) Platform::Random::Seed(*options.seed);
         if (options.now) Platform::WallClock::StartAt(*options.now);
+        if (options.deliverDueNotifications) return DeliverDueNotifications(out, err);
 
         Platform::Runtime runtime;
         // The web client is the runtime's, polled at the start of every frame.

@@ -133,6 +133,7 @@ Options CommandLine::Parse(const std::vector<std::string>& args) {
         {"--headless", [&] { options.headless = true; }},
         {"--fullscreen", [&] { options.fullscreen = true; }},
         {"--autoplay", [&] { options.autoplay = true; }},
+        {"--deliver-due-notifications", [&] { options.deliverDueNotifications = true; }},
     };
     const std::map<std::string, Valued> valued = {
         {"--frames", [&](auto& o, auto& v) { options.frames = WholeNumber(o, v); }},
@@ -215,6 +216,9 @@ std::string CommandLine::Usage() {
            "  --window WxH          window size (default 1280x720)\n"
            "  --fullscreen          start in fullscreen (F11 switches)\n"
            "  --events-out FILE     append each analytics event, as queued, as one JSON line\n"
+           "  --deliver-due-notifications\n"
+           "                        show the notifications that are due, then exit (for a\n"
+           "                        user timer; --data-dir, --settings and --now apply)\n"
            "  --help                this text\n"
            "  --version             the program's version\n"
            "Headless, the program prints one JSON line of what happened when it ends.\n";

@@ -14,6 +14,7 @@ struct Options {
     bool version = false;
     bool headless = false;
     bool autoplay = false;
+    bool deliverDueNotifications = false;  // show what is due, then exit without playing
     std::optional<int> untilLevel;  // quit once the player has reached this level
     std::optional<long long> frames;
     std::optional<double> seconds;

@@ -1,5 +1,7 @@
 #include "content/GameServices.h"
 
+#include "content/NotificationValues.h"
+#include "notifications/NotificationsManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "reporting/BI.h"
@@ -22,6 +24,8 @@ bool GameServices::Start() {
     services->AddComponent<Zelkor::Reporting::ErrorReporter>();
     services->AddComponent<Zelkor::State::RemoteConfigManager>();
     services->AddComponent<Zelkor::GameStateSaver>();
+    services->AddComponent<Zelkor::Engagement::NotificationsManager>().hourRanges =
+        NotificationValues::LoadAsset().hourRanges;
     Zelkor::GameStateManager::Load();
     return Zelkor::GameState::instance != nullptr;
 }

@@ -7,8 +7,8 @@ class GameObject;
 namespace Content {
 
 // The managers that live for the whole launch, on one object that survives scene loads:
-// the event pipeline, the error reporter, the remote configuration and the saver of the
-// player state. Starting them loads the player state, which starts the configuration.
+// the event pipeline, the error reporter, the remote configuration, the saver of the
+// player state and the local notifications. Starting them loads the player state, which starts the configuration.
 class GameServices {
 public:
     static constexpr const char* kObjectName = "Game Services";

@@ -5,6 +5,7 @@
 #include "content/ContentCheck.h"
 #include "content/DailyRewardsAsset.h"
 #include "content/MainSceneParts.h"
+#include "content/NotificationValues.h"
 #include "content/SoundClips.h"
 #include "economy/GameDailyChallenge.h"
 #include "economy/GameShop.h"
@@ -79,6 +80,9 @@ void ManagersBuilder::Build(MainSceneParts& parts) {
     engine.facebookLoginReward = run.facebookLoginReward;
     engine.notificationTitles = run.notificationTitles;
     engine.notificationTexts = run.notificationTexts;
+    const NotificationValues notifications = NotificationValues::LoadAsset();
+    engine.comeBackDayDelay = notifications.comeBackDayDelay;
+    engine.comeBackWeekDelay = notifications.comeBackWeekDelay;
     const auto& sounds = parts.values.sounds.engine;
     engine.purchaseCoinsSound = SoundClips::Clip(sounds.at("purchaseCoinsSound"));
     engine.purchaseGunSound = SoundClips::Clip(sounds.at("purchaseGunSound"));

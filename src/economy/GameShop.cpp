@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "economy/IAPConfig.h"
+#include "notifications/NotificationsConfig.h"
+#include "notifications/NotificationsManager.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Random.h"
 #include "platform/render/RenderJson.h"
@@ -30,7 +32,6 @@ std::uint32_t GameShop::GEMS_FOR_JOINED_FRIEND = 0;
 float GameShop::DOUBLE_COINS_CHANCE_FOR_BIG_SUNSTONE = 0;
 bool GameShop::haveNewGun = false;
 bool GameShop::haveNewSuit = false;
-std::function<void(const GameShop::GiftReminder&)> GameShop::scheduleGiftReminder;
 
 namespace {
 
@@ -265,8 +266,11 @@ void GameShop::Awake() {
 }
 
 void GameShop::Start() {
-    if (scheduleGiftReminder && Zelkor::GameState::instance) {
-        scheduleGiftReminder({Zelkor::GameState::instance->FreeCoinsReadyTime, std::nullopt});
+    if (Zelkor::GameState::instance) {
+        Zelkor::Engagement::NotificationsManager::ScheduleNotificationAt(
+            Zelkor::Engagement::NotificationsConfig::GIFT_ID,
+            Zelkor::GameState::instance->FreeCoinsReadyTime, std::string(GIFT_NOTIFICATION_TITLE),
+            std::string(GIFT_NOTIFICATION_TEXT), "", false);
     }
 }
 
@@ -369,8 +373,10 @@ void GameShop::FreeCoinsCollected() {
     state.FreeCoinsReadyTime = Zelkor::Utils::TimeUtils::ConvertToUnixTimestamp(
         Platform::WallClock::UtcNow().AddSeconds(static_cast<double>(minutes) * 60));
     // Shorter waits are over before a reminder would be of use.
-    if (minutes > 10 && scheduleGiftReminder) {
-        scheduleGiftReminder({0, static_cast<int>(minutes * 60)});
+    if (minutes > 10) {
+        Zelkor::Engagement::NotificationsManager::ScheduleNotificationInSeconds(
+            Zelkor::Engagement::NotificationsConfig::GIFT_ID, static_cast<int>(minutes * 60),
+            std::string(GIFT_NOTIFICATION_TITLE), std::string(GIFT_NOTIFICATION_TEXT), "", false);
     }
 }
 

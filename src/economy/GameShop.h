@@ -44,23 +44,9 @@ public:
     static constexpr std::string_view STARTING_WEAPON = "normal";
     static constexpr std::string_view STARTING_SUIT = "suitnormal";
 
-    // The reminder that the free gift is ready (local notification 1).
-    static constexpr int GIFT_NOTIFICATION_ID = 1;
+    // The reminder that the free gift is ready (local notification GIFT_ID).
     static constexpr std::string_view GIFT_NOTIFICATION_TITLE = "Your gift is ready";
     static constexpr std::string_view GIFT_NOTIFICATION_TEXT = "Collect your gems!";
-
-    // A request to remind the player of the gift, at a moment or after a delay; the
-    // reminder has the id, title and text above, an empty info and keeps to the allowed
-    // hours.
-    struct GiftReminder {
-        // Unix seconds; used when `inSeconds` is absent.
-        double atUnixSeconds = 0;
-        // Whole seconds from now.
-        std::optional<int> inSeconds;
-    };
-    // Where gift reminders go: the notifications manager's scheduling, once it is there.
-    // Empty: reminders are not kept.
-    static std::function<void(const GiftReminder&)> scheduleGiftReminder;
 
     static constexpr const char* WEAPONS_ASSET = "catalogue/weapons.json";
     static constexpr const char* SUITS_ASSET = "catalogue/suits.json";

@@ -5,15 +5,19 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "audio/AudioManager.h"
 #include "economy/GameShop.h"
 #include "economy/IAPConfig.h"
-#include "gameplay/world/LevelsConfig.h"
-#include "reporting/BI.h"
 #include "gameplay/Game.h"
+#include "gameplay/world/LevelsConfig.h"
+#include "notifications/NotificationsConfig.h"
+#include "notifications/NotificationsManager.h"
+#include "reporting/BI.h"
 #include "social/FakeChallengersManager.h"
 #include "state/GameState.h"
+#include "utils/RandomUtils.h"
 #include "utils/TimeUtils.h"
 
 namespace Product {
@@ -139,12 +143,27 @@ void GameEngine::Start() {
     AudioManager::SetMusicVolume(GAME_MUSIC_INDEX, running ? 1 : 0, 0);
     AudioManager::SetMusicVolume(AMBIENCE_MUSIC_INDEX, 0, 0);
 
-    // Scheduling the two come-back notifications waits for the notifications.
+    ScheduleComeBackNotifications();
 
     FakeChallengersManager::FillLeaderboard(leaderboard);
     FakeChallengersManager::AdvanceChallengers(leaderboard);
     FetchChallenger();
     if (GameState::instance) previousHighscore = static_cast<int>(GameState::instance->Highscore);
+}
+
+void GameEngine::ScheduleComeBackNotifications() const {
+    using Zelkor::Engagement::NotificationsConfig;
+    using Zelkor::Engagement::NotificationsManager;
+    using Zelkor::Utils::RandomUtils;
+    if (notificationTitles.empty() || notificationTexts.empty()) return;
+    const std::pair<int, int> reminders[] = {
+        {NotificationsConfig::COME_BACK_DAY_ID, comeBackDayDelay},
+        {NotificationsConfig::COME_BACK_WEEK_ID, comeBackWeekDelay}};
+    for (const auto& [id, delay] : reminders) {
+        const std::string title = RandomUtils::ChooseRandom(notificationTitles);
+        const std::string text = RandomUtils::ChooseRandom(notificationTexts);
+        NotificationsManager::ScheduleNotificationInSeconds(id, delay, title, text, "", false);
+    }
 }
 
 void GameEngine::OnDestroy() {

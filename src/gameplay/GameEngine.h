@@ -41,6 +41,9 @@ public:
     // Texts of the local notifications scheduled at start.
     std::vector<std::string> notificationTitles;
     std::vector<std::string> notificationTexts;
+    // Seconds from start to the two come-back notifications.
+    int comeBackDayDelay = 60;
+    int comeBackWeekDelay = 90;
 
     // From the social network.
     std::string playerFirstName;
@@ -79,7 +82,7 @@ public:
     // creates the leaderboard with the player's best score.
     void Awake() override;
     // After the shell's start: the music (both tracks playing, the menu track heard), the
-    // generated challengers filled in and advanced, the challenger fetched and
+    // two come-back notifications scheduled, the generated challengers filled in and advanced, the challenger fetched and
     // previousHighscore taken from the state.
     void Start() override;
     void OnDestroy() override;
@@ -89,6 +92,9 @@ public:
     // the level table the last level; each is reported once (analytics error "Weapon",
     // "Suit", "Level"), so every reader sees the corrected state and the next save holds it.
     static void RepairStateDefaults();
+    // The two come-back notifications, each with a random title and text, in the allowed
+    // hours.
+    void ScheduleComeBackNotifications() const;
 };
 
 }  // namespace Product

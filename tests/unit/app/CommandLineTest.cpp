@@ -38,6 +38,8 @@ TEST(CommandLine, ReadsEveryOptionInBothForms) {
     EXPECT_FALSE(s.headless);
     EXPECT_FALSE(s.autoplay);
     EXPECT_TRUE(CommandLine::Parse({"--autoplay"}).autoplay);
+    EXPECT_FALSE(s.deliverDueNotifications);
+    EXPECT_TRUE(CommandLine::Parse({"--deliver-due-notifications"}).deliverDueNotifications);
     EXPECT_EQ(CommandLine::Parse({"--until-level", "2"}).untilLevel, 2);
     EXPECT_TRUE(CommandLine::Parse({"-h"}).help);
     EXPECT_TRUE(CommandLine::Parse({"--version"}).version);
@@ -130,7 +132,8 @@ TEST(CommandLine, UsageListsTheOptions) {
     for (const char* option :
          {"--headless", "--frames", "--seconds", "--data-dir", "--settings", "--seed", "--now",
           "--input", "--autoplay", "--until-level", "--assets", "--window", "--fullscreen",
-          "--screenshot", "--screenshot-dir", "--events-out", "--help", "--version"}) {
+          "--screenshot", "--screenshot-dir", "--events-out", "--help", "--version",
+          "--deliver-due-notifications"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

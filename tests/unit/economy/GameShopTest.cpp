@@ -12,6 +12,9 @@
 
 #include "economy/GameShop.h"
 #include "economy/IAPConfig.h"
+#include "notifications/NotificationsConfig.h"
+#include "notifications/NotificationsManager.h"
+#include "platform/services/NotificationPlugin.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Random.h"
 #include "platform/scene/GameObject.h"
@@ -19,10 +22,14 @@
 #include "platform/storage/Assets.h"
 #include "platform/time/WallClock.h"
 #include "state/GameState.h"
+#include "support/ScopedTimeZone.h"
 #include "support/TempDir.h"
+#include "utils/TimeUtils.h"
 
 using Product::GameShop;
 using Zelkor::GameState;
+using Zelkor::Engagement::NotificationsConfig;
+using Zelkor::Engagement::NotificationsManager;
 
 namespace {
 
@@ -228,21 +235,41 @@ TEST_F(GameShopTest, FreeGiftAmountsAndWaitingTimes) {
 
 namespace {
 
-// The reminders the shop asks for, as the notifications manager would receive them.
+// A plugin that keeps nothing: the tests read the manager's own table.
+class NoPlugin : public Platform::NotificationPlugin {
+public:
+    void addNotification(int, std::int64_t, const std::string&, const std::string&,
+                         const std::string&) override {}
+    void cancelNotification(int) override {}
+    void Update(double) override {}
+    void Flush() override {}
+};
+
+// The gift reminders the shop schedules with the notifications manager (no allowed hours).
 class GiftRemindersTest : public GameShopTest {
 protected:
     static constexpr double kNow = 1'700'000'000;
+    TestSupport::ScopedTimeZone zone{"UTC"};
     GiftRemindersTest() {
         Platform::WallClock::StartAt(kNow);
-        GameShop::scheduleGiftReminder = [this](const GameShop::GiftReminder& reminder) {
-            reminders.push_back(reminder);
-        };
+        NotificationsManager::Reset();
+        NotificationsManager::SetPlugin(std::make_unique<NoPlugin>());
+        Platform::GameObject::Create("Notifications")->AddComponent<NotificationsManager>();
     }
     ~GiftRemindersTest() override {
-        GameShop::scheduleGiftReminder = nullptr;
+        NotificationsManager::Reset();
         Platform::WallClock::UseSystemClock();
     }
-    std::vector<GameShop::GiftReminder> reminders;
+    // Seconds from now to the gift reminder, or absent without one.
+    static std::optional<double> Reminder() {
+        auto found = NotificationsManager::notifications.find(NotificationsConfig::GIFT_ID);
+        if (found == NotificationsManager::notifications.end()) return std::nullopt;
+        const NotificationsManager::Notification& n = found->second;
+        EXPECT_EQ(n.title, "Your gift is ready");
+        EXPECT_EQ(n.text, "Collect your gems!");
+        EXPECT_EQ(n.info, "");
+        return Zelkor::Utils::TimeUtils::ConvertToUnixTimestamp(n.notificationTimeLocal) - kNow;
+    }
 };
 
 }  // namespace
@@ -267,32 +294,28 @@ TEST_F(GiftRemindersTest, ACollectedGiftRestartsTheWaitAndRemindsOfWaitsOverTenM
         shop.freeGiftMinutes = c.minutes;
         state->FreeCoinsCollectedTimes = c.collectedBefore;
         state->FreeCoinsReadyTime = kNow - 5;
-        reminders.clear();
+        NotificationsManager::notifications.clear();
         GameShop::FreeCoinsCollected();
         EXPECT_EQ(state->FreeCoinsCollectedTimes, c.collectedBefore + 1);
         EXPECT_DOUBLE_EQ(state->FreeCoinsReadyTime, kNow + c.wait);
         EXPECT_FALSE(GameShop::HasFreeCoins());
-        if (c.reminder) {
-            ASSERT_EQ(reminders.size(), 1u);
-            EXPECT_EQ(reminders[0].inSeconds, c.reminder);
-        } else {
-            EXPECT_TRUE(reminders.empty());
-        }
+        EXPECT_EQ(Reminder(), c.reminder ? std::optional<double>(*c.reminder) : std::nullopt);
     }
-    // Without a receiver nothing is asked and the gift is recorded all the same.
-    GameShop::scheduleGiftReminder = nullptr;
+    // Without a manager nothing is kept and the gift is recorded all the same.
+    NotificationsManager::Reset();
     GameShop::FreeCoinsCollected();
     EXPECT_EQ(state->FreeCoinsCollectedTimes, 2u);
+    EXPECT_EQ(Reminder(), std::nullopt);
 }
 
 TEST_F(GiftRemindersTest, TheShopRemindsOfTheGiftAtItsReadyTimeWhenItStarts) {
     state->FreeCoinsReadyTime = kNow + 3600;
     Shop({Weapon("normal", 0, false)});
-    EXPECT_TRUE(reminders.empty());
+    EXPECT_EQ(Reminder(), std::nullopt);
     runtime.Frame(1.0 / 60);
-    ASSERT_EQ(reminders.size(), 1u);
-    EXPECT_DOUBLE_EQ(reminders[0].atUnixSeconds, kNow + 3600);
-    EXPECT_FALSE(reminders[0].inSeconds.has_value());
+    // Whole seconds from the moment of scheduling, a frame after kNow.
+    ASSERT_TRUE(Reminder().has_value());
+    EXPECT_NEAR(*Reminder(), 3600, 1);
     // The gift is ready from its ready time on.
     EXPECT_FALSE(GameShop::HasFreeCoins());
     state->FreeCoinsReadyTime = kNow;
