@@ -105,6 +105,18 @@ TEST_F(GiftFlow, TheFirstGiftPaysOnceAndTheNextIsReadyAfterItsWait) {
         const double ready = state["FreeCoinsReadyTime"].get<double>();
         EXPECT_GE(ready, kNow + 3 + kSecondWait);
         EXPECT_LE(ready, kNow + 4 + kSecondWait);
+        // The wait is over ten minutes: the reminder is kept for the desktop, no earlier
+        // than the gift (the allowed hours may move it later).
+        std::ifstream schedule(data / "notifications.json");
+        ASSERT_TRUE(schedule) << "no notifications.json";
+        const nlohmann::json kept = nlohmann::json::parse(schedule);
+        const nlohmann::json* gift = nullptr;
+        for (const nlohmann::json& n : kept["notifications"]) {
+            if (n["id"] == 1) gift = &n;
+        }
+        ASSERT_NE(gift, nullptr) << kept.dump();
+        EXPECT_EQ((*gift)["title"], "Your gift is ready");
+        EXPECT_GE((*gift)["due"].get<double>(), ready - 1);
     }
 }
 
