@@ -1,5 +1,6 @@
 #include "content/menus/GameOverMenuTemplate.h"
 
+#include "content/menus/EconomyBadges.h"
 #include "content/menus/MenuArt.h"
 #include "content/menus/MenuPalette.h"
 #include "content/menus/MenuWidgets.h"
@@ -92,6 +93,9 @@ void GameOverMenuTemplate::Build(GameObject& root) {
     GameObject& home = W::TextButton("HomeButton", panel, {0.5f, 0}, {143, 30}, {200, 84}, "Home",
                                      Style::Teal, MenuArt::Icon::Home, 30);
     W::Action(home, Action::Toggle, Menu::MainMenu);
+    EconomyBadges::OffersWaiting(panel, {0.5f, 0}, {143, 118});
+
+    EconomyBadges::Milestone(root, W::kTopLeft, {18, -16});
 
     GameObject& wallet = W::Node("WalletPlate", root, W::kTopRight, {-18, -16}, {190, 64});
     W::AddImage(wallet, MenuArt::Plate({190, 64}));

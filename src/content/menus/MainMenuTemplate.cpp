@@ -1,6 +1,7 @@
 #include "content/menus/MainMenuTemplate.h"
 
 #include "content/menus/DailyRewardOffer.h"
+#include "content/menus/EconomyBadges.h"
 #include "content/menus/GiftEntry.h"
 #include "content/menus/MenuArt.h"
 #include "content/menus/MenuBackdrop.h"
@@ -61,6 +62,8 @@ void MainMenuTemplate::Build(GameObject& root) {
         W::Action(button, Action::Toggle, entry.menu);
         y -= 80;
     }
+    // A won weapon or suit waits to be tried: a burst on the play button's end.
+    EconomyBadges::NewItem(buttons, W::kTopRight, {14, -44});
     W::Slide(buttons, Edge::Left, Edge::Left);
 
     GameObject& wallet = W::Node("WalletPlate", root, W::kTopRight, {-18, -18}, {200, 64});
@@ -69,6 +72,7 @@ void MainMenuTemplate::Build(GameObject& root) {
     GameObject& walletValue = W::Node("WalletValue", wallet, W::kRight, {-16, 0}, {130, 44});
     W::AddText(walletValue, "0", 32, P::TextLight, TextAnchor::MiddleRight, true);
     walletValue.AddComponent<Product::UI::CoinsCounter>().format = "#,0";
+    EconomyBadges::DoubleGems(wallet, W::kLeft, {-6, -24});
     W::Slide(wallet, Edge::Right, Edge::Right);
 
     GameObject& best = W::Node("BestPlate", root, W::kTopRight, {-18, -90}, {200, 56});

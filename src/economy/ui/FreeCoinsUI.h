@@ -1,11 +1,9 @@
 #pragma once
 
-#include "platform/core/Event.h"
+#include "economy/ui/GiftTimerRedraw.h"
 #include "ui/DrawableBase.h"
 
 namespace Product::UI {
-
-class FreeCoinsTimerText;
 
 // A group shown only while the free gift is ready (or, with the flag cleared, only while
 // it is not). When it is created it finds the gift timer among its parent's descendants and is
@@ -20,8 +18,7 @@ public:
     void OnDestroy() override;
 
 private:
-    FreeCoinsTimerText* timer_ = nullptr;
-    Platform::EventToken timeoutToken_ = 0;
+    GiftTimerRedraw redraw_;
 };
 
 }  // namespace Product::UI
