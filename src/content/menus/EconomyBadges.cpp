@@ -60,25 +60,25 @@ GameObject& EconomyBadges::DoubleGems(GameObject& parent, Vector2 anchor, Vector
 }
 
 GameObject& EconomyBadges::OffersWaiting(GameObject& parent, Vector2 anchor, Vector2 position) {
-    const Vector2 size{200, 32};
+    const Vector2 size{224, 32};
     GameObject& hint = W::Node("OffersWaiting", parent, anchor, W::kCenter, position, size);
     hint.AddComponent<Product::UI::HasOffersUI>().showIfHasOffers = true;
     W::AddImage(hint, MenuArt::Plate(size));
     W::Label("Text", hint, W::kCenter, {0, 0}, {size.x - 12, size.y}, "Rewards at home!",
-             W::kSmallSize, P::Accent, TextAnchor::MiddleCenter, true);
+             18, P::Accent, TextAnchor::MiddleCenter, true);
     return hint;
 }
 
 GameObject& EconomyBadges::Milestone(GameObject& parent, Vector2 anchor, Vector2 position) {
-    const Vector2 size{220, 64};
+    const Vector2 size{186, 64};
     GameObject& plate = W::Node("Milestone", parent, anchor, position, size);
     auto& every = plate.AddComponent<Product::UI::XGamesUI>();
     every.showEveryXGames = true;
     every.x = kMilestoneRuns;
     W::AddImage(plate, MenuArt::Plate(size));
-    W::Picture("Cup", plate, W::kLeft, {12, 0}, {42, 42}, MenuArt::Trophy(42));
-    GameObject& value = W::Node("GamesValue", plate, W::kLeft, {64, 0}, {146, 44});
-    W::AddText(value, "0 runs!", 28, P::TextLight, TextAnchor::MiddleLeft, true);
+    W::Picture("Cup", plate, W::kLeft, {10, 0}, {40, 40}, MenuArt::Trophy(40));
+    GameObject& value = W::Node("GamesValue", plate, W::kLeft, {58, 0}, {120, 44});
+    W::AddText(value, "0 runs!", 24, P::TextLight, TextAnchor::MiddleLeft, true);
     value.AddComponent<Product::UI::TotalGamesPlayed>().format = "#,0' runs!'";
     W::Slide(plate, Edge::Left, Edge::Left);
     return plate;

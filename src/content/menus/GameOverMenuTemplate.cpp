@@ -93,7 +93,7 @@ void GameOverMenuTemplate::Build(GameObject& root) {
     GameObject& home = W::TextButton("HomeButton", panel, {0.5f, 0}, {143, 30}, {200, 84}, "Home",
                                      Style::Teal, MenuArt::Icon::Home, 30);
     W::Action(home, Action::Toggle, Menu::MainMenu);
-    EconomyBadges::OffersWaiting(panel, {0.5f, 0}, {143, 118});
+    EconomyBadges::OffersWaiting(panel, {0.5f, 0}, {143, 136});
 
     EconomyBadges::Milestone(root, W::kTopLeft, {18, -16});
 
