@@ -34,7 +34,9 @@ namespace Content::Menus {
 //                     run that was left paused), "Gift" with "GiftButton" (to GiftMenu,
 //                     while the free gift is ready) or "GiftWait"/"GiftTimer" (the wait),
 //                     "DailyRewardConditionalMenuButton" (to DailyRewardMenu; shown while
-//                     today's reward waits)
+//                     today's reward waits), "NewItemButton" (to GameGuiMenu; on the play
+//                     button while a won weapon or suit is new: "NewGunText", "NewSuitText"
+//                     or "NewItemsText"), "DoubleGems" on the wallet (double gems owned)
 // GameGuiMenu         "InputGroup"/"InputArea" (full-screen touch surface; left half
 //                     jumps, right half shoots), "ScorePlate"/"ScoreCounter",
 //                     "BestScore"/"BestValue" (best-score marker), "GemsPlate"/
@@ -45,7 +47,9 @@ namespace Content::Menus {
 //                     "HomeButton" (to MainMenu), "MusicButton", "SoundButton"
 // GameOverMenu        "TapCatcher", "Panel" with "ScoreValue", "NewBest", "BestScore"/
 //                     "BestValue", "GemsValue", "PlayAgainButton" (to GameGuiMenu),
-//                     "HomeButton" (to MainMenu); "WalletPlate"/"WalletValue"
+//                     "HomeButton" (to MainMenu), "OffersWaiting" (the gift ready or gems
+//                     for a spin); "WalletPlate"/"WalletValue"; "Milestone"/"GamesValue"
+//                     (every fifth run)
 // SettingsMenu        "MusicButton", "SoundButton", "Version", "BackButton"
 // StatisticsMenu      "BestScoreValue", "GamesValue", "LongestRunValue", "MostGemsValue",
 //                     "TotalGemsValue", "BackButton"

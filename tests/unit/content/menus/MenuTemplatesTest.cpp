@@ -12,6 +12,10 @@
 #include "content/menus/DismissibleGroup.h"
 #include "content/menus/MenuTemplates.h"
 #include "economy/ui/CoinsCounter.h"
+#include "economy/ui/DoubleCoinsUI.h"
+#include "economy/ui/HasOffersUI.h"
+#include "economy/ui/NewItemUI.h"
+#include "economy/ui/XGamesUI.h"
 #include "economy/ui/DailyRewardConditionalMenuButton.h"
 #include "economy/ui/GrantDailyRewardButton.h"
 #include "economy/ui/FreeCoinsTimerText.h"
@@ -149,6 +153,18 @@ std::vector<MenuTemplates::Expectation> MenuTemplates::Expectations() {
              return group != nullptr && !group->showIfHasFreeCoins;
          }},
         {Menu::MainMenu, "GiftTimer", Has<FreeCoinsTimerText>()},
+        {Menu::MainMenu, "NewItemButton",
+         [](const GameObject& o) {
+             return Goes(Action::Toggle, Menu::GameGuiMenu)(o) && Has<NewItemUI>()(o);
+         }},
+        {Menu::MainMenu, "DoubleGems", Has<DoubleCoinsUI>()},
+        {Menu::GameOverMenu, "OffersWaiting", Has<HasOffersUI>()},
+        {Menu::GameOverMenu, "Milestone",
+         [](const GameObject& o) {
+             const auto* group = o.GetComponent<XGamesUI>();
+             return group != nullptr && group->showEveryXGames && group->x == 5;
+         }},
+        {Menu::GameOverMenu, "GamesValue", Has<TotalGamesPlayed>()},
         {Menu::GiftMenu, "GiftMenu", Has<GiftMenu>()},
         {Menu::GiftMenu, "GetGiftButton", Has<Platform::Button>()},
         {Menu::GiftMenu, "Amount", Has<Platform::Text>()},
