@@ -184,26 +184,18 @@ TEST_F(EconomyGroups, TheGamesGroupShowsOnEveryXthCountOrOnEveryOther) {
         {0, {0}, {1, 5, 4'000'000'000u}},
     };
     for (const Case& c : cases) {
-        for (bool every : {true, false}) {
-            for (std::uint32_t games : c.multiples) {
+        for (bool multiple : {true, false}) {
+            for (std::uint32_t games : multiple ? c.multiples : c.others) {
                 SCOPED_TRACE("x " + std::to_string(c.x) + ", games " + std::to_string(games));
                 state->Games = games;
-                EXPECT_TRUE(XGamesUI::IsMultiple(games, c.x));
-                EXPECT_EQ(Widget<XGamesUI>([&](auto& g) {
-                              g.x = c.x;
-                              g.showEveryXGames = every;
-                          }).ShouldDraw(),
-                          every);
-            }
-            for (std::uint32_t games : c.others) {
-                SCOPED_TRACE("x " + std::to_string(c.x) + ", games " + std::to_string(games));
-                state->Games = games;
-                EXPECT_FALSE(XGamesUI::IsMultiple(games, c.x));
-                EXPECT_EQ(Widget<XGamesUI>([&](auto& g) {
-                              g.x = c.x;
-                              g.showEveryXGames = every;
-                          }).ShouldDraw(),
-                          !every);
+                EXPECT_EQ(XGamesUI::IsMultiple(games, c.x), multiple);
+                for (bool every : {true, false}) {
+                    EXPECT_EQ(Widget<XGamesUI>([&](auto& g) {
+                                  g.x = c.x;
+                                  g.showEveryXGames = every;
+                              }).ShouldDraw(),
+                              multiple == every);
+                }
             }
         }
     }
