@@ -1,5 +1,6 @@
 #include "content/CanvasBuilder.h"
 
+#include "content/EffectsCanvasBuilder.h"
 #include "content/MainSceneParts.h"
 #include "content/menus/MenuTemplates.h"
 #include "platform/canvas/Canvas.h"
@@ -21,6 +22,7 @@ void CanvasBuilder::Build(MainSceneParts& parts) {
     // world stays in view.
     Menus::MenuTemplates::Configure(menus);
     parts.canvas = canvasObject;
+    EffectsCanvasBuilder::Build();
 }
 
 }  // namespace Content

@@ -5,7 +5,8 @@ namespace Content {
 struct MainSceneParts;
 
 // The UI canvas of the main scene with the menu manager, which loads every screen under
-// it and shows the world's stage behind the menus that show the game.
+// it and shows the world's stage behind the menus that show the game; and the effects
+// canvas in front of it.
 class CanvasBuilder {
 public:
     static constexpr const char* kName = "UI";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,7 @@
 #include "platform/storage/Assets.h"
 #include "state/GameState.h"
 #include "utils/RandomUtils.h"
+#include "utils/TimeUtils.h"
 
 namespace Product {
 
@@ -28,6 +30,7 @@ std::uint32_t GameShop::GEMS_FOR_JOINED_FRIEND = 0;
 float GameShop::DOUBLE_COINS_CHANCE_FOR_BIG_SUNSTONE = 0;
 bool GameShop::haveNewGun = false;
 bool GameShop::haveNewSuit = false;
+std::function<void(const GameShop::GiftReminder&)> GameShop::scheduleGiftReminder;
 
 namespace {
 
@@ -261,6 +264,12 @@ void GameShop::Awake() {
     DOUBLE_COINS_CHANCE_FOR_BIG_SUNSTONE = _DOUBLE_COINS_CHANCE_FOR_BIG_SUNSTONE;
 }
 
+void GameShop::Start() {
+    if (scheduleGiftReminder && Zelkor::GameState::instance) {
+        scheduleGiftReminder({Zelkor::GameState::instance->FreeCoinsReadyTime, std::nullopt});
+    }
+}
+
 void GameShop::OnDestroy() {
     if (instance == this) instance = nullptr;
     Shop::OnDestroy();
@@ -346,6 +355,23 @@ float GameShop::GetMinutesToNextFreeCoins() {
     const std::size_t index =
         std::min<std::size_t>(State().FreeCoinsCollectedTimes, shop.freeGiftMinutes.size() - 1);
     return shop.freeGiftMinutes[index];
+}
+
+bool GameShop::HasFreeCoins() {
+    const std::shared_ptr<Zelkor::GameState>& state = Zelkor::GameState::instance;
+    return state && state->FreeCoinsReadyTime <= Zelkor::Utils::TimeUtils::NowUnixTimestamp();
+}
+
+void GameShop::FreeCoinsCollected() {
+    Zelkor::GameState& state = State();
+    ++state.FreeCoinsCollectedTimes;
+    const float minutes = GetMinutesToNextFreeCoins();
+    state.FreeCoinsReadyTime = Zelkor::Utils::TimeUtils::ConvertToUnixTimestamp(
+        Platform::WallClock::UtcNow().AddSeconds(static_cast<double>(minutes) * 60));
+    // Shorter waits are over before a reminder would be of use.
+    if (minutes > 10 && scheduleGiftReminder) {
+        scheduleGiftReminder({0, static_cast<int>(minutes * 60)});
+    }
 }
 
 }  // namespace Product

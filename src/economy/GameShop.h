@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,24 @@ public:
     // Product id suffixes of the weapon and suit every player owns from the start.
     static constexpr std::string_view STARTING_WEAPON = "normal";
     static constexpr std::string_view STARTING_SUIT = "suitnormal";
+
+    // The reminder that the free gift is ready (local notification 1).
+    static constexpr int GIFT_NOTIFICATION_ID = 1;
+    static constexpr std::string_view GIFT_NOTIFICATION_TITLE = "Your gift is ready";
+    static constexpr std::string_view GIFT_NOTIFICATION_TEXT = "Collect your gems!";
+
+    // A request to remind the player of the gift, at a moment or after a delay; the
+    // reminder has the id, title and text above, an empty info and keeps to the allowed
+    // hours.
+    struct GiftReminder {
+        // Unix seconds; used when `inSeconds` is absent.
+        double atUnixSeconds = 0;
+        // Whole seconds from now.
+        std::optional<int> inSeconds;
+    };
+    // Where gift reminders go: the notifications manager's scheduling, once it is there.
+    // Empty: reminders are not kept.
+    static std::function<void(const GiftReminder&)> scheduleGiftReminder;
 
     static constexpr const char* WEAPONS_ASSET = "catalogue/weapons.json";
     static constexpr const char* SUITS_ASSET = "catalogue/suits.json";
@@ -109,10 +128,18 @@ public:
     static int GetFreeCoinsAmount();
     // The waiting time after the current number of collected gifts.
     static float GetMinutesToNextFreeCoins();
+    // The free gift is ready: the player's FreeCoinsReadyTime is not later than now (false
+    // without a player state).
+    static bool HasFreeCoins();
+    // Records one collected gift: one more collection, the next gift ready after its
+    // waiting time from now, and a reminder for it when that wait is over 10 minutes.
+    static void FreeCoinsCollected();
 
     // Reads the assets whose paths are set, then builds the tables (a repeated id keeps
     // its first place and takes the later config) and copies the prices into the statics.
     void Awake() override;
+    // Reminds the player of the gift at its ready time.
+    void Start() override;
     void OnDestroy() override;
 
 protected:

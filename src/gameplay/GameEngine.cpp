@@ -9,6 +9,7 @@
 #include "audio/AudioManager.h"
 #include "economy/GameShop.h"
 #include "economy/IAPConfig.h"
+#include "gameplay/Game.h"
 #include "gameplay/world/LevelsConfig.h"
 #include "reporting/BI.h"
 #include "social/FakeChallengersManager.h"
@@ -130,8 +131,12 @@ void GameEngine::Start() {
 
     AudioManager::PlayMusic(Music::Menu, MENU_MUSIC_INDEX);
     AudioManager::PlayMusic(Music::Normal, GAME_MUSIC_INDEX);
-    AudioManager::SetMusicVolume(MENU_MUSIC_INDEX, 1, 0);
-    AudioManager::SetMusicVolume(GAME_MUSIC_INDEX, 0, 0);
+    // The first menu has just come in: when it started a run (a new player's tutorial
+    // run), that run's track is the one heard.
+    const Zelkor::Gameplay::Game* run = Zelkor::Gameplay::Game::instance;
+    const bool running = run != nullptr && run->hasStarted();
+    AudioManager::SetMusicVolume(MENU_MUSIC_INDEX, running ? 0 : 1, 0);
+    AudioManager::SetMusicVolume(GAME_MUSIC_INDEX, running ? 1 : 0, 0);
     AudioManager::SetMusicVolume(AMBIENCE_MUSIC_INDEX, 0, 0);
 
     // Scheduling the two come-back notifications waits for the notifications.

@@ -475,8 +475,10 @@ void GameImpl::OnPlayerKilled() {
 void GameImpl::OnCollectedCoins(int value) {
     coinsEarnedInGame += value;
     if (!areCoinsAddedAfterGame && State() != nullptr) {
-        State()->Coins += static_cast<std::uint32_t>(value);
-        State()->TotalCoinsEarned += static_cast<std::uint32_t>(value);
+        // Paid at once, so doubled at once: the game over doubles only coins it credits.
+        const int paid = State()->DoubleCoins ? 2 * value : value;
+        State()->Coins += static_cast<std::uint32_t>(paid);
+        State()->TotalCoinsEarned += static_cast<std::uint32_t>(paid);
         // The coins achievements wait for the achievements.
     }
     PlayRandomSound(sunstoneTakenSounds);

@@ -71,6 +71,8 @@ public:
     // Scene settings.
     unsigned BEAT_CHALLENGER_REWARD = 25;
     float DISTANCE_TO_SCORE_FACTOR = 1;
+    // Whether a run's coins reach the wallet only at its game over (else each as it is
+    // taken); either way doubled for a player with double coins.
     bool areCoinsAddedAfterGame = false;
 
     // Run state.

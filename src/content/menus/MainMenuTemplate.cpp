@@ -1,5 +1,6 @@
 #include "content/menus/MainMenuTemplate.h"
 
+#include "content/menus/GiftEntry.h"
 #include "content/menus/MenuArt.h"
 #include "content/menus/MenuBackdrop.h"
 #include "content/menus/MenuPalette.h"
@@ -75,6 +76,8 @@ void MainMenuTemplate::Build(GameObject& root) {
     W::AddText(bestValue, "0", 28, P::TextLight, TextAnchor::MiddleRight, true);
     bestValue.AddComponent<Product::UI::HighScoreText>().format = "#,0";
     W::Slide(best, Edge::Right, Edge::Right);
+
+    GiftEntry::Build(root, W::kBottomRight, {-18, 34});
 }
 
 }  // namespace Content::Menus

@@ -6,6 +6,7 @@
 #include "content/menus/ExitPopupTemplate.h"
 #include "content/menus/GameGuiMenuTemplate.h"
 #include "content/menus/GameOverMenuTemplate.h"
+#include "content/menus/GiftMenuTemplate.h"
 #include "content/menus/InformationPopupTemplate.h"
 #include "content/menus/MainMenuTemplate.h"
 #include "content/menus/MenuBackdrop.h"
@@ -42,6 +43,7 @@ constexpr Screen kScreens[] = {
     {Menu::ExitPopup, &ExitPopupTemplate::Build},
     {Menu::InformationPopup, &InformationPopupTemplate::Build},
     {Menu::SaveMePopup, &SaveMePopupTemplate::Build},
+    {Menu::GiftMenu, &GiftMenuTemplate::Build},
 };
 
 struct Part {
@@ -105,6 +107,9 @@ const std::vector<MenuTemplates::ButtonSpot>& MenuTemplates::ButtonSpots() {
         {Menu::InformationPopup, "OkButton", {480, 178}},
         {Menu::SaveMePopup, "SaveMeButton", {480, 228}},
         {Menu::SaveMePopup, "NoThanksButton", {480, 132}},
+        {Menu::MainMenu, "GiftButton", {817, 76}},
+        {Menu::GiftMenu, "GetGiftButton", {480, 170}},
+        {Menu::GiftMenu, "BackButton", {480, 49}},
     };
     return spots;
 }

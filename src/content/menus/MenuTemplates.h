@@ -31,7 +31,8 @@ namespace Content::Menus {
 // MainMenu            "PlayButton" (to GameGuiMenu), "SettingsButton", "StatisticsButton",
 //                     "CreditsButton", "WalletPlate"/"WalletValue" (gems), "BestPlate"/
 //                     "BestValue" (best score), "GameRestarter" (showing MainMenu ends a
-//                     run that was left paused)
+//                     run that was left paused), "Gift" with "GiftButton" (to GiftMenu,
+//                     while the free gift is ready) or "GiftWait"/"GiftTimer" (the wait)
 // GameGuiMenu         "InputGroup"/"InputArea" (full-screen touch surface; left half
 //                     jumps, right half shoots), "ScorePlate"/"ScoreCounter",
 //                     "BestScore"/"BestValue" (best-score marker), "GemsPlate"/
@@ -51,6 +52,8 @@ namespace Content::Menus {
 // InformationPopup    "InfoText" (the "text" parameter), "OkButton" (while dismissible)
 // SaveMePopup         "CountdownEffect", "SaveMeButton" with "SaveMePrice",
 //                     "NoThanksButton"
+// GiftMenu            "GetGift" with "GetGiftButton" (opens the gift while it is ready),
+//                     "GotGift" with "Amount" and "NextGiftTimer", "BackButton"
 //
 // ButtonSpots() lists where every button rests once its screen has moved in.
 class MenuTemplates {

@@ -339,4 +339,31 @@ TEST_F(MainSceneTest, TheGameOverSkyLiftsTheCameraOverTheRun) {
     EXPECT_GT(camera.y, height * 0.8f);
 }
 
+// A new player's first launch: the first menu is the in-run menu, which starts the
+// tutorial run before the engine sets up its music; the run's track must be the one heard.
+class FirstLaunchTest : public SceneWorld {
+protected:
+    FirstLaunchTest() {
+        state->Visits = 1;
+        state->Games = 0;
+        Platform::Random::Seed(7);
+        runtime.LoadScene(Content::MainScene::kName);
+    }
+    static float Volume(int channel) {
+        return Zelkor::Audio::AudioManager::instance->musicSources.at(
+                                                          static_cast<std::size_t>(channel))
+            ->volume();
+    }
+};
+
+TEST_F(FirstLaunchTest, TheTutorialRunPlaysTheGameTrackNotTheMenuTrack) {
+    Seconds(2);
+    ASSERT_NE(GameImpl::instance, nullptr);
+    ASSERT_TRUE(GameImpl::instance->hasStarted());
+    EXPECT_EQ(Zelkor::UI::UIManager::instance->currentMenu, Zelkor::UI::Menu::GameGuiMenu);
+    EXPECT_FLOAT_EQ(Volume(Product::GameEngine::GAME_MUSIC_INDEX), 1);
+    EXPECT_FLOAT_EQ(Volume(Product::GameEngine::MENU_MUSIC_INDEX), 0);
+    EXPECT_FLOAT_EQ(Volume(Product::GameEngine::AMBIENCE_MUSIC_INDEX), 0);
+}
+
 }  // namespace ContentScenes

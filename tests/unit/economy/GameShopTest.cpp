@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/storage/Assets.h"
+#include "platform/time/WallClock.h"
 #include "state/GameState.h"
 #include "support/TempDir.h"
 
@@ -222,6 +224,79 @@ TEST_F(GameShopTest, FreeGiftAmountsAndWaitingTimes) {
     amounts.clear();
     for (int i = 0; i < 200; ++i) amounts.insert(GameShop::GetFreeCoinsAmount());
     EXPECT_EQ(amounts, (std::set<int>{40, 50, 60}));
+}
+
+namespace {
+
+// The reminders the shop asks for, as the notifications manager would receive them.
+class GiftRemindersTest : public GameShopTest {
+protected:
+    static constexpr double kNow = 1'700'000'000;
+    GiftRemindersTest() {
+        Platform::WallClock::StartAt(kNow);
+        GameShop::scheduleGiftReminder = [this](const GameShop::GiftReminder& reminder) {
+            reminders.push_back(reminder);
+        };
+    }
+    ~GiftRemindersTest() override {
+        GameShop::scheduleGiftReminder = nullptr;
+        Platform::WallClock::UseSystemClock();
+    }
+    std::vector<GameShop::GiftReminder> reminders;
+};
+
+}  // namespace
+
+TEST_F(GiftRemindersTest, ACollectedGiftRestartsTheWaitAndRemindsOfWaitsOverTenMinutes) {
+    GameShop& shop = Shop({Weapon("normal", 0, false)});
+    struct Case {
+        std::vector<float> minutes;
+        std::uint32_t collectedBefore;
+        double wait;                  // seconds to the next gift
+        std::optional<int> reminder;  // seconds to the reminder
+    };
+    const Case cases[] = {{{5, 30, 10.5f}, 0, 1800, 1800},
+                          {{5, 30, 10.5f}, 1, 630, 630},
+                          {{5, 30, 10.5f}, 6, 630, 630},
+                          {{5, 10}, 0, 600, std::nullopt},
+                          {{5, 10}, 4, 600, std::nullopt},
+                          {{0.25f}, 0, 15, std::nullopt}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.collectedBefore) + " collected, next wait " +
+                     std::to_string(c.wait));
+        shop.freeGiftMinutes = c.minutes;
+        state->FreeCoinsCollectedTimes = c.collectedBefore;
+        state->FreeCoinsReadyTime = kNow - 5;
+        reminders.clear();
+        GameShop::FreeCoinsCollected();
+        EXPECT_EQ(state->FreeCoinsCollectedTimes, c.collectedBefore + 1);
+        EXPECT_DOUBLE_EQ(state->FreeCoinsReadyTime, kNow + c.wait);
+        EXPECT_FALSE(GameShop::HasFreeCoins());
+        if (c.reminder) {
+            ASSERT_EQ(reminders.size(), 1u);
+            EXPECT_EQ(reminders[0].inSeconds, c.reminder);
+        } else {
+            EXPECT_TRUE(reminders.empty());
+        }
+    }
+    // Without a receiver nothing is asked and the gift is recorded all the same.
+    GameShop::scheduleGiftReminder = nullptr;
+    GameShop::FreeCoinsCollected();
+    EXPECT_EQ(state->FreeCoinsCollectedTimes, 2u);
+}
+
+TEST_F(GiftRemindersTest, TheShopRemindsOfTheGiftAtItsReadyTimeWhenItStarts) {
+    state->FreeCoinsReadyTime = kNow + 3600;
+    Shop({Weapon("normal", 0, false)});
+    EXPECT_TRUE(reminders.empty());
+    runtime.Frame(1.0 / 60);
+    ASSERT_EQ(reminders.size(), 1u);
+    EXPECT_DOUBLE_EQ(reminders[0].atUnixSeconds, kNow + 3600);
+    EXPECT_FALSE(reminders[0].inSeconds.has_value());
+    // The gift is ready from its ready time on.
+    EXPECT_FALSE(GameShop::HasFreeCoins());
+    state->FreeCoinsReadyTime = kNow;
+    EXPECT_TRUE(GameShop::HasFreeCoins());
 }
 
 TEST_F(GameShopTest, ShippedCatalogueHasTheStartingItemsAndEveryKindOfWeapon) {

@@ -429,46 +429,41 @@ TEST_F(GameImplTest, DismissingTheSaveMePopupEndsTheRunOtherPopupsDoNot) {
     EXPECT_EQ(Events("GameOver").size(), 1u);
 }
 
-TEST_F(GameImplTest, CollectedCoinsGoToTheWalletAtOnceUndoubled) {
-    state->DoubleCoins = true;
-    state->Coins = 100;
-    state->MaxCoinsInGame = 15;
-    run->StartNewGame();
-    Played();
-    run->OnCollectedCoins(5);
-    run->OnCollectedCoins(3);
-    EXPECT_EQ(run->coinsEarnedInGame, 8);
-    EXPECT_EQ(state->Coins, 108u);
-    EXPECT_EQ(state->TotalCoinsEarned, 8u);
-    const std::vector<std::string> played = Played();
-    ASSERT_EQ(played.size(), 2u);
-    for (const std::string& clip : played) EXPECT_EQ(clip.rfind("sunstone_taken_", 0), 0u) << clip;
+TEST_F(GameImplTest, EverySunstoneIsPaidOnceAndDoubledWithDoubleCoinsWhenEverItIsCredited) {
+    struct Case {
+        bool addedAfterGame;
+        bool doubleCoins;
+        std::uint32_t duringRun;  // the wallet with 5 and 3 taken, before the game over
+        std::uint32_t paid;       // what the run paid in all
+    };
+    for (const Case& c : {Case{false, false, 108, 8}, Case{false, true, 116, 16},
+                          Case{true, false, 100, 8}, Case{true, true, 100, 16}}) {
+        SCOPED_TRACE(std::string(c.addedAfterGame ? "after the game" : "at once") +
+                     (c.doubleCoins ? ", doubled" : ""));
+        run->areCoinsAddedAfterGame = c.addedAfterGame;
+        state->DoubleCoins = c.doubleCoins;
+        state->Coins = 100;
+        state->TotalCoinsEarned = 40;
+        state->MaxCoinsInGame = 10;
+        Zelkor::Reporting::BI::Reset();
+        run->StartNewGame();
+        Played();
+        run->OnCollectedCoins(5);
+        run->OnCollectedCoins(3);
+        EXPECT_EQ(run->coinsEarnedInGame, 8);
+        EXPECT_EQ(state->Coins, c.duringRun);
+        const std::vector<std::string> played = Played();
+        ASSERT_EQ(played.size(), 2u);
+        for (const std::string& clip : played)
+            EXPECT_EQ(clip.rfind("sunstone_taken_", 0), 0u) << clip;
 
-    run->OnGameOver();
-    // The wallet is not paid again; the best run compares the doubled amount.
-    EXPECT_EQ(state->Coins, 108u);
-    EXPECT_EQ(state->MaxCoinsInGame, 16u);
-    EXPECT_EQ(Text(Events("GameOver").at(0), "coins"), "8");
-}
-
-TEST_F(GameImplTest, CoinsAddedAfterTheGameArePaidDoubledAtGameOver) {
-    run->areCoinsAddedAfterGame = true;
-    state->DoubleCoins = true;
-    state->Coins = 100;
-    run->StartNewGame();
-    run->OnCollectedCoins(7);
-    EXPECT_EQ(state->Coins, 100u);
-    EXPECT_EQ(state->TotalCoinsEarned, 0u);
-    run->OnGameOver();
-    EXPECT_EQ(state->Coins, 114u);
-    EXPECT_EQ(state->TotalCoinsEarned, 14u);
-    EXPECT_EQ(state->MaxCoinsInGame, 14u);
-
-    state->DoubleCoins = false;
-    run->StartNewGame();
-    run->OnCollectedCoins(7);
-    run->OnGameOver();
-    EXPECT_EQ(state->Coins, 121u);
+        run->OnGameOver();
+        EXPECT_EQ(state->Coins, 100 + c.paid);
+        EXPECT_EQ(state->TotalCoinsEarned, 40 + c.paid);
+        EXPECT_EQ(state->MaxCoinsInGame, std::max(10u, c.paid));
+        // The run's own count, as reported, is what was taken.
+        EXPECT_EQ(Text(Events("GameOver").at(0), "coins"), "8");
+    }
 }
 
 TEST_F(GameImplTest, GameOverRecordsTheRunSavesItAndShowsTheGameOverMenu) {

@@ -12,6 +12,9 @@
 #include "content/menus/DismissibleGroup.h"
 #include "content/menus/MenuTemplates.h"
 #include "economy/ui/CoinsCounter.h"
+#include "economy/ui/FreeCoinsTimerText.h"
+#include "economy/ui/FreeCoinsUI.h"
+#include "economy/ui/GiftMenu.h"
 #include "economy/ui/GameCoinsCounter.h"
 #include "economy/ui/GameHighscore.h"
 #include "economy/ui/GameOverScoreText.h"
@@ -132,6 +135,23 @@ std::vector<MenuTemplates::Expectation> MenuTemplates::Expectations() {
         {Menu::MainMenu, "WalletValue", Has<CoinsCounter>()},
         {Menu::MainMenu, "BestValue", Has<HighScoreText>()},
         {Menu::MainMenu, "GameRestarter", Has<Zelkor::Gameplay::UI::GameRestarter>()},
+        {Menu::MainMenu, "GiftButton",
+         [](const GameObject& o) {
+             return Goes(Action::Toggle, Menu::GiftMenu)(o) &&
+                    o.GetComponent<FreeCoinsUI>()->showIfHasFreeCoins;
+         }},
+        {Menu::MainMenu, "GiftWait",
+         [](const GameObject& o) {
+             const auto* group = o.GetComponent<FreeCoinsUI>();
+             return group != nullptr && !group->showIfHasFreeCoins;
+         }},
+        {Menu::MainMenu, "GiftTimer", Has<FreeCoinsTimerText>()},
+        {Menu::GiftMenu, "GiftMenu", Has<GiftMenu>()},
+        {Menu::GiftMenu, "GetGiftButton", Has<Platform::Button>()},
+        {Menu::GiftMenu, "Amount", Has<Platform::Text>()},
+        {Menu::GiftMenu, "NextGiftTimer", Has<FreeCoinsTimerText>()},
+        {Menu::GiftMenu, "WaitTimer", Has<FreeCoinsTimerText>()},
+        {Menu::GiftMenu, "BackButton", Goes(Action::Back)},
         {Menu::GameGuiMenu, "InputArea",
          [](const GameObject& o) {
              return o.GetComponent<GameInputCapture>() != nullptr &&
@@ -192,7 +212,7 @@ TEST_F(MenuTemplates, EveryScreenAndSharedPartIsRegisteredUnderItsResourcePath) 
     for (Menu menu :
          {Menu::StartScreenMenu, Menu::MainMenu, Menu::GameGuiMenu, Menu::PauseMenu,
           Menu::GameOverMenu, Menu::SettingsMenu, Menu::StatisticsMenu, Menu::CreditsMenu,
-          Menu::ExitPopup, Menu::InformationPopup, Menu::SaveMePopup}) {
+          Menu::ExitPopup, Menu::InformationPopup, Menu::SaveMePopup, Menu::GiftMenu}) {
         const std::string name = Zelkor::Utils::EnumText(menu);
         SCOPED_TRACE(name);
         EXPECT_NE(std::find(menus.begin(), menus.end(), menu), menus.end());

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "RunControlsWorld.h"
+#include "economy/ui/CanvasEffects.h"
 #include "gameplay/ui/product/SaveMeButton.h"
+#include "platform/canvas/RectTransform.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Text.h"
 #include "platform/render/Animator.h"
@@ -205,4 +207,40 @@ TEST_F(SaveMeButtonTest, TooFewCoinsHoldTheCountdownUntilTheFundsPopupHasGone) {
     const float running = countdown.normalizedTime();
     manager->HidePopup(Menu::InsufficientFundsPopup_Unused, false);
     EXPECT_GE(countdown.normalizedTime(), running);
+}
+
+TEST_F(SaveMeButtonTest, APaidPurchasePlaysThePurchaseEffectAtTheButtonUnlessItsSettingIsOff) {
+    GameObject* effectsCanvas = GameObject::Create("Effects");
+    Platform::RectTransform::Of(*effectsCanvas);
+    effectsCanvas->AddComponent<Platform::Canvas>();
+    auto& effects = effectsCanvas->AddComponent<Product::UI::CanvasEffects>();
+    GameObject* burst = GameObject::Create("Burst", effectsCanvas);
+    Platform::RectTransform::Of(*burst);
+    burst->SetActive(false);
+    effects.purchaseEffect = burst;
+
+    struct Case {
+        bool setting;
+        std::uint32_t coins;
+        bool played;
+    };
+    for (const Case& c : {Case{true, 10000, true}, Case{false, 10000, false},
+                          Case{true, 10, false}}) {
+        SCOPED_TRACE(std::to_string(c.setting) + " with " + std::to_string(c.coins));
+        manager->HideAllPopups();
+        burst->SetActive(false);
+        state->Coins = c.coins;
+        ShowOffer();
+        Button().playPurchaseEffect = c.setting;
+        Button().purchaseEffectOffeset = {12, -7};
+        Press();
+        ASSERT_EQ(burst->activeSelf(), c.played);
+        if (c.played) {
+            const Platform::Vector3 button = Button().transform().position();
+            const Platform::Vector3 at = burst->transform().position();
+            EXPECT_NEAR(at.x, button.x + 12, 0.5f);
+            EXPECT_NEAR(at.y, button.y - 7, 0.5f);
+        }
+        Settle();
+    }
 }

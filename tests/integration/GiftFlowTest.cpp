@@ -1,0 +1,149 @@
+// The free gift in the real program, headless: a player at the main menu opens the gift
+// menu and collects the gift, with the wall clock set by --now; the save is read back
+// with the state tool.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "support/ProgramRun.h"
+#include "support/TempDir.h"
+
+using TestSupport::ProgramResult;
+using TestSupport::RunProgram;
+using TestSupport::TempDir;
+
+namespace {
+
+constexpr double kNow = 1'800'000'000;
+// Minutes before the second and the third gift (assets/catalogue/shop.json).
+constexpr double kSecondWait = 15 * 60;
+constexpr double kThirdWait = 30 * 60;
+
+std::string StateTool() {
+    return (std::filesystem::path(MIRKZAL_EXE).parent_path() / "mirkzal-state").string();
+}
+
+// A press and release of the control `name` at `at` seconds. The script presses it at its
+// place at rest (Content::Menus::MenuTemplates::ButtonSpots, as fractions of the screen);
+// once the input script presses controls by name, this becomes "<at> press <name>".
+std::string Press(double at, const std::string& name) {
+    static const std::map<std::string, std::string> spots = {
+        {"GiftButton", "0.8510 0.1407"},  // MainMenu (817, 76)
+        {"GetGiftButton", "0.5 0.3148"},  // GiftMenu (480, 170)
+        {"BackButton", "0.5 0.0907"},     // GiftMenu (480, 49)
+    };
+    const std::string& where = spots.at(name);
+    return std::to_string(at) + " down " + where + "\n" + std::to_string(at + 0.1) + " up " +
+           where;
+}
+
+class GiftFlow : public testing::Test {
+protected:
+    // A player who has played before (the game opens on the main menu) and has never
+    // collected a gift, with `extra` fields of the state record.
+    void Player(const std::string& extra = "") {
+        std::filesystem::create_directories(data);
+        ProgramResult written =
+            RunProgram(StateTool(), {"write", (data / "dat.a").string()},
+                       R"({"Version":"1.1.06","Visits":3,"Games":5,"CurrentLevel":1,)"
+                       R"("LastLevel":1,"Coins":40)" +
+                           extra + "}");
+        ASSERT_EQ(written.exitCode, 0) << written.err;
+    }
+    // Runs the game from `now` for `seconds` with the input lines; returns the summary.
+    nlohmann::json Run(double now, double seconds, const std::vector<std::string>& input) {
+        const std::string script = (dir / "input.txt").string();
+        std::ofstream file(script);
+        for (const std::string& line : input) file << line << "\n";
+        file.close();
+        ProgramResult r = RunProgram(
+            MIRKZAL_EXE, {"--headless", "--seconds", std::to_string(seconds), "--data-dir",
+                          data.string(), "--input", script, "--events-out", events.string(),
+                          "--seed", "7", "--now", std::to_string(static_cast<long long>(now))});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        if (r.exitCode != 0) return {};
+        return nlohmann::json::parse(r.out.substr(0, r.out.find('\n')));
+    }
+    nlohmann::json Saved() const {
+        ProgramResult r = RunProgram(StateTool(), {"show", (data / "dat.a").string()});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return r.exitCode == 0 ? nlohmann::json::parse(r.out) : nlohmann::json::object();
+    }
+    // The "coins" of each "Gift" event.
+    std::vector<int> Gifts() const {
+        std::vector<int> coins;
+        std::ifstream in(events);
+        for (std::string line; std::getline(in, line);) {
+            nlohmann::json event = nlohmann::json::parse(line);
+            if (event.value("event", "") == "Gift") coins.push_back(event["coins"].get<int>());
+        }
+        return coins;
+    }
+
+    TempDir dir;
+    std::filesystem::path data = dir / "data";
+    std::filesystem::path events = dir / "events.jsonl";
+};
+
+}  // namespace
+
+TEST_F(GiftFlow, TheFirstGiftPaysOnceAndTheNextIsReadyAfterItsWait) {
+    struct Case {
+        const char* player;
+        int gift;
+    };
+    for (const Case& c : {Case{"", 100}, Case{R"(,"DoubleCoins":true)", 200}}) {
+        SCOPED_TRACE(c.gift);
+        std::filesystem::remove_all(data);
+        std::filesystem::remove(events);
+        Player(c.player);
+        // Collected at about 3 s; the second and third presses come before the next gift.
+        nlohmann::json summary =
+            Run(kNow, 8,
+                {Press(1.5, "GiftButton"), Press(3, "GetGiftButton"), Press(4, "GetGiftButton"),
+                 Press(5, "BackButton"), Press(6.5, "GiftButton")});
+        EXPECT_EQ(summary["coins"], 40 + c.gift);
+        // The way to the gift shows its wait instead, so the last press stays on the menu.
+        EXPECT_EQ(summary["menu"], "MainMenu");
+        EXPECT_EQ(Gifts(), std::vector<int>{c.gift});
+        const nlohmann::json state = Saved();
+        EXPECT_EQ(state["Coins"], 40 + c.gift);
+        EXPECT_EQ(state["FreeCoinsCollectedTimes"], 1);
+        EXPECT_EQ(state["TotalCoinsEarned"], 0);
+        const double ready = state["FreeCoinsReadyTime"].get<double>();
+        EXPECT_GE(ready, kNow + 3 + kSecondWait);
+        EXPECT_LE(ready, kNow + 4 + kSecondWait);
+    }
+}
+
+TEST_F(GiftFlow, ALaterLaunchPaysTheNextGiftOnlyFromItsReadyTime) {
+    Player();
+    Run(kNow, 5, {Press(1.5, "GiftButton"), Press(3, "GetGiftButton")});
+    const double ready = Saved()["FreeCoinsReadyTime"].get<double>();
+    ASSERT_GT(ready, kNow + kSecondWait);
+
+    // Ten seconds before it is ready: the main menu shows the wait in place of the gift, and
+    // nothing is paid.
+    Run(ready - 10, 6, {Press(1.5, "GiftButton"), Press(3, "GetGiftButton")});
+    EXPECT_EQ(Saved()["Coins"], 140);
+    EXPECT_EQ(Gifts().size(), 1u);
+
+    // Once it is ready: a gift of 10 to 190 gems, and the third wait.
+    const double later = ready + 60;
+    Run(later, 5, {Press(1.5, "GiftButton"), Press(3, "GetGiftButton")});
+    const nlohmann::json state = Saved();
+    const std::vector<int> gifts = Gifts();
+    ASSERT_EQ(gifts.size(), 2u);
+    EXPECT_EQ(gifts[1] % 10, 0);
+    EXPECT_GE(gifts[1], 10);
+    EXPECT_LE(gifts[1], 190);
+    EXPECT_EQ(state["Coins"], 140 + gifts[1]);
+    EXPECT_EQ(state["FreeCoinsCollectedTimes"], 2);
+    EXPECT_GE(state["FreeCoinsReadyTime"].get<double>(), later + 3 + kThirdWait);
+    EXPECT_LE(state["FreeCoinsReadyTime"].get<double>(), later + 4 + kThirdWait);
+}
