@@ -1,6 +1,7 @@
 #include "content/menus/MainMenuTemplate.h"
 
 #include "content/menus/GiftEntry.h"
+#include "content/menus/LotteryEntry.h"
 #include "content/menus/MenuArt.h"
 #include "content/menus/MenuBackdrop.h"
 #include "content/menus/MenuPalette.h"
@@ -78,6 +79,7 @@ void MainMenuTemplate::Build(GameObject& root) {
     W::Slide(best, Edge::Right, Edge::Right);
 
     GiftEntry::Build(root, W::kBottomRight, {-18, 34});
+    LotteryEntry::Build(root);
 }
 
 }  // namespace Content::Menus

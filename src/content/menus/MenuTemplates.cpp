@@ -7,6 +7,7 @@
 #include "content/menus/GameGuiMenuTemplate.h"
 #include "content/menus/GameOverMenuTemplate.h"
 #include "content/menus/GiftMenuTemplate.h"
+#include "content/menus/LotteryMenuTemplate.h"
 #include "content/menus/InformationPopupTemplate.h"
 #include "content/menus/MainMenuTemplate.h"
 #include "content/menus/MenuBackdrop.h"
@@ -44,6 +45,7 @@ constexpr Screen kScreens[] = {
     {Menu::InformationPopup, &InformationPopupTemplate::Build},
     {Menu::SaveMePopup, &SaveMePopupTemplate::Build},
     {Menu::GiftMenu, &GiftMenuTemplate::Build},
+    {Menu::LotteryMenu, &LotteryMenuTemplate::Build},
 };
 
 struct Part {

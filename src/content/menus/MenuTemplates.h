@@ -32,7 +32,9 @@ namespace Content::Menus {
 //                     "CreditsButton", "WalletPlate"/"WalletValue" (gems), "BestPlate"/
 //                     "BestValue" (best score), "GameRestarter" (showing MainMenu ends a
 //                     run that was left paused), "Gift" with "GiftButton" (to GiftMenu,
-//                     while the free gift is ready) or "GiftWait"/"GiftTimer" (the wait)
+//                     while the free gift is ready) or "GiftWait"/"GiftTimer" (the wait),
+//                     "Lottery" with "LotteryButton" (to LotteryMenu) and
+//                     "GemsToLotteryCounter" (gems missing for a spin) or "SpinReady"
 // GameGuiMenu         "InputGroup"/"InputArea" (full-screen touch surface; left half
 //                     jumps, right half shoots), "ScorePlate"/"ScoreCounter",
 //                     "BestScore"/"BestValue" (best-score marker), "GemsPlate"/
@@ -54,6 +56,8 @@ namespace Content::Menus {
 //                     "NoThanksButton"
 // GiftMenu            "GetGift" with "GetGiftButton" (opens the gift while it is ready),
 //                     "GotGift" with "Amount" and "NextGiftTimer", "BackButton"
+// LotteryMenu         "StartLotteryButton" with "SpinPrice", "AbortButton" (back before a
+//                     spin), "AfterLotteryButton" (on after a win), "WalletValue"
 //
 // ButtonSpots() lists where every button rests once its screen has moved in.
 class MenuTemplates {

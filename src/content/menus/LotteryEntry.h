@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Platform {
+class GameObject;
+}  // namespace Platform
+
+namespace Content::Menus {
+
+// The main menu's way to the lottery, on the right between the best score and the offers
+// at the bottom: the "LotteryButton" and, under it, the gems still missing for a spin
+// ("GemsToLotteryCounter") or that a spin is ready ("SpinReady").
+class LotteryEntry {
+public:
+    static Platform::GameObject& Build(Platform::GameObject& parent);
+};
+
+}  // namespace Content::Menus
