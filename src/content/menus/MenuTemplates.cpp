@@ -121,7 +121,7 @@ std::vector<Menu> MenuTemplates::RootMenus() {
 }
 
 std::vector<Menu> MenuTemplates::ShowGameMenus() {
-    return {Menu::GameGuiMenu, Menu::PauseMenu, Menu::GameOverMenu};
+    return {Menu::GameGuiMenu, Menu::PauseMenu, Menu::GameOverMenu, Menu::LotteryMenu};
 }
 
 void MenuTemplates::Configure(Zelkor::UI::UIManager& manager) {

@@ -97,6 +97,7 @@ TEST_F(LotteryScene, ASpinPaysThePriceAndRevealsAnUnownedWinnableWeaponWhichIsEq
     EXPECT_FALSE(UIManager::instance->IsInputEnabled());
     EXPECT_FALSE(Shown("AbortButton"));
     EXPECT_FALSE(Shown("StartLotteryButton"));
+    Frames(1);
     EXPECT_TRUE(Lottery()->animatorComponent->IsInState("Rise"));
 
     // The reveal ends by itself: input back, the way on, the new-weapon badge.
@@ -119,10 +120,13 @@ TEST_F(LotteryScene, ASpinWithEveryWinnableOwnedOrTooFewGemsChangesNothing) {
     const Case cases[] = {
         {"every winnable owned: the refund leaves no trace", true, GameShop::SPIN_PRICE + 7,
          Menu::MainMenu, nullptr},
-        {"too few gems", false, GameShop::SPIN_PRICE - 1, Menu::LotteryMenu, "lowFunds"},
+        {"too few gems: \"Not enough gems!\"", false, GameShop::SPIN_PRICE - 1,
+         Menu::LotteryMenu, "lowFunds"},
     };
+    const std::set<std::string> initiallyOwned = GameState::OwnedWeapons;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        GameState::OwnedWeapons = initiallyOwned;
         if (c.ownAll) {
             for (const std::string& id : GameShop::winnableWeapons) GameState::OwnedWeapons.insert(id);
         }
@@ -149,6 +153,7 @@ TEST_F(LotteryScene, ASpinWithEveryWinnableOwnedOrTooFewGemsChangesNothing) {
             EXPECT_TRUE(Has(events, c.event));
         }
         EXPECT_EQ(UIManager::instance->currentMenu, c.after);
+        UIManager::instance->HidePopup(Menu::InformationPopup, true);
         UIManager::instance->ToggleMenu(Menu::MainMenu);
         Seconds(1.2);
     }
@@ -160,6 +165,8 @@ TEST_F(LotteryScene, PlayingWithNothingLeftToWinRefundsThePrice) {
     OpenLottery(100);
     EXPECT_FALSE(Lottery()->Play());
     EXPECT_EQ(state->Coins, 100u + GameShop::SPIN_PRICE);
+    Seconds(1.2);
+    EXPECT_EQ(UIManager::instance->currentMenu, Menu::MainMenu);
     EXPECT_TRUE(UIManager::instance->IsInputEnabled());
 }
 
