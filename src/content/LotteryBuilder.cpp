@@ -32,7 +32,7 @@ constexpr float kRiseSeconds = 2.2f;
 constexpr Vector2 kNamePosition{0, 6.0f};
 constexpr float kNameSize = 0.62f;
 constexpr Vector2 kDescriptionPosition{0, 5.3f};
-constexpr float kDescriptionSize = 0.36f;
+constexpr float kDescriptionSize = 0.33f;
 
 TextMesh& Caption(const char* name, GameObject& parent, Vector2 at, float size, bool bold,
                   Color color) {
@@ -103,13 +103,13 @@ GameObject& LotteryBuilder::Build(MainSceneParts& parts) {
                                       kDescriptionSize, false, Color::Hex(0xffe9b8));
     lottery.playSound = Product::Audio::GameAudio::Sound(Product::Audio::GameAudio::kLotterySpin);
 
-    // The camera follows a target whose offset cancels its own: the lottery sits in the
-    // middle of the view.
+    // The camera follows a target whose offset nearly cancels its own: the lottery sits a
+    // little right of the middle of the view, clear of the menu's buttons and title.
     GameObject* holder = GameObject::Create(kCameraHolderName, parts.stage);
     GameObject* target = GameObject::Create("Camera Target", holder);
     if (parts.cameraFollow != nullptr) {
         const Vector3 offset = parts.cameraFollow->offset;
-        target->transform().SetLocalPosition({-offset.x, 0, 0});
+        target->transform().SetLocalPosition({-offset.x - kViewShift, 0, 0});
     }
     lottery.mainCamera = parts.cameraFollow;
     lottery.cameraTarget = &target->transform();

@@ -19,6 +19,8 @@ public:
     static constexpr const char* kCameraHolderName = "Lottery View";
     // World x of the lottery: behind the run's start, out of the menus' view.
     static constexpr float kX = -24;
+    // How far right of the view's middle the lottery stands while shown.
+    static constexpr float kViewShift = 1.1f;
 
     // Needs the camera rig, the stage and the run controller, which takes the object.
     static Platform::GameObject& Build(MainSceneParts& parts);

@@ -30,12 +30,12 @@ using P = MenuPalette;
 void LotteryMenuTemplate::Build(GameObject& root) {
     W::Screen(root);
 
-    GameObject& heading = W::Node("Heading", root, W::kTopLeft, {40, -24}, {420, 110});
-    W::ShadowedLabel("Title", heading, W::kTopLeft, {0, 0}, {420, 64}, "Lottery", 56,
+    // Left of the prize's name and description, which the lottery writes over its pedestal.
+    GameObject& heading = W::Node("Heading", root, W::kTopLeft, {40, -24}, {250, 110});
+    W::ShadowedLabel("Title", heading, W::kTopLeft, {0, 0}, {250, 64}, "Lottery", 56,
                      P::TextLight, TextAnchor::MiddleLeft);
-    W::ShadowedLabel("Pitch", heading, W::kTopLeft, {2, -66}, {420, 34},
-                     "Every spin wins a new weapon!", W::kBodySize, P::Accent,
-                     TextAnchor::MiddleLeft);
+    W::ShadowedLabel("Pitch", heading, W::kTopLeft, {2, -66}, {250, 34}, "Win a new weapon!",
+                     W::kBodySize, P::Accent, TextAnchor::MiddleLeft);
     W::Slide(heading, Edge::Top, Edge::Top);
 
     GameObject& wallet = W::Node("WalletPlate", root, W::kTopRight, {-18, -18}, {200, 64});
@@ -52,8 +52,9 @@ void LotteryMenuTemplate::Build(GameObject& root) {
     W::Action(abort, Action::Toggle, Menu::MainMenu);
     W::Slide(abort, Edge::Left, Edge::Left);
 
-    // The spin, with its price: a gem and the count beside the word.
-    GameObject& spin = W::TextButton("StartLotteryButton", root, W::kBottom, {0, 24}, {300, 84},
+    // The spin, with its price: a gem and the count beside the word. Right of the pedestal.
+    GameObject& spin = W::TextButton("StartLotteryButton", root, W::kBottomRight, {-30, 24},
+                                     {300, 84},
                                      "Spin", Style::Sun, Icon::None, 38);
     spin.AddComponent<Product::UI::StartLotteryButton>();
     if (GameObject* label = spin.FindChild("Label")) {
@@ -66,13 +67,13 @@ void LotteryMenuTemplate::Build(GameObject& root) {
              Zelkor::Utilities::ToCommaDelimitedString(
                  static_cast<std::int32_t>(Product::GameShop::SPIN_PRICE)),
              34, P::TextDark, TextAnchor::MiddleLeft, true);
-    W::Slide(spin, Edge::Bottom, Edge::Bottom);
+    W::Slide(spin, Edge::Right, Edge::Right);
 
     GameObject& after = W::TextButton(std::string(Product::Lottery::AFTER_LOTTERY_BUTTON_NAME),
-                                      root, W::kBottom, {0, 24}, {300, 84}, "Continue",
+                                      root, W::kBottomRight, {-30, 24}, {300, 84}, "Continue",
                                       Style::Sun, Icon::Play, 36);
     W::Action(after, Action::Toggle, Menu::MainMenu);
-    W::Slide(after, Edge::Bottom, Edge::Bottom);
+    W::Slide(after, Edge::Right, Edge::Right);
     after.SetActive(false);
 
     root.AddComponent<Product::UI::LotteryMenu>();

@@ -112,6 +112,9 @@ const std::vector<MenuTemplates::ButtonSpot>& MenuTemplates::ButtonSpots() {
         {Menu::MainMenu, "GiftButton", {817, 76}},
         {Menu::GiftMenu, "GetGiftButton", {480, 170}},
         {Menu::GiftMenu, "BackButton", {480, 49}},
+        {Menu::MainMenu, "LotteryButton", {832, 296}},
+        {Menu::LotteryMenu, "StartLotteryButton", {780, 66}},
+        {Menu::LotteryMenu, "AbortButton", {130, 60}},
     };
     return spots;
 }

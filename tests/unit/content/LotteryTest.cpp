@@ -71,7 +71,8 @@ TEST_F(LotteryScene, ASpinPaysThePriceAndRevealsAnUnownedWinnableWeaponWhichIsEq
     OpenLottery(GameShop::SPIN_PRICE + 40);
     // The camera turns to the lottery, behind the run's start.
     Seconds(1.5);
-    EXPECT_NEAR(game->mainCamera->transform().position().x, Content::LotteryBuilder::kX, 0.5f);
+    EXPECT_NEAR(game->mainCamera->transform().position().x,
+                Content::LotteryBuilder::kX - Content::LotteryBuilder::kViewShift, 0.2f);
     EXPECT_TRUE(Shown("AbortButton"));
     EXPECT_FALSE(Shown("AfterLotteryButton"));
     const std::set<std::string> before = UnownedWinnables();
