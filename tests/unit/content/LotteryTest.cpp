@@ -136,6 +136,7 @@ TEST_F(LotteryScene, ASpinWithEveryWinnableOwnedOrTooFewGemsChangesNothing) {
         const std::optional<std::string> weapon = state->CurrentWeapon;
         const auto engagement = state->ShopEngagement;
         state->LastBalance = 3;
+        state->TotalCoinsSpent = 0;
 
         PressSpin();
         Seconds(1.5);
