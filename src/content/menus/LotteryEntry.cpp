@@ -39,6 +39,15 @@ GameObject& LotteryEntry::Build(GameObject& parent) {
     ready.AddComponent<Product::UI::LotteryUI>().showIfHasEnoughGems = true;
     W::Label("Ready", ready, W::kCenter, {0, 0}, {210, 32}, "Ready to spin!", W::kSmallSize,
              P::Accent, TextAnchor::MiddleCenter, true);
+    // Every winnable weapon owned, whatever the wallet holds.
+    for (const bool enoughGems : {true, false}) {
+        GameObject& allWon = W::Fill(enoughGems ? "AllWon" : "AllWonLowGems", note);
+        auto& group = allWon.AddComponent<Product::UI::LotteryUI>();
+        group.showIfHasEnoughGems = enoughGems;
+        group.showIfHasAllWinnableWeapons = true;
+        W::Label("Done", allWon, W::kCenter, {0, 0}, {210, 32}, "All weapons won!",
+                 W::kSmallSize, P::TextLightMuted, TextAnchor::MiddleCenter, true);
+    }
 
     W::Slide(entry, Edge::Right, Edge::Right);
     return entry;
