@@ -7,6 +7,7 @@
 #include "content/CameraRigBuilder.h"
 #include "content/CanvasBuilder.h"
 #include "content/DrawLayers.h"
+#include "content/LotteryBuilder.h"
 #include "content/MainSceneParts.h"
 #include "content/ManagersBuilder.h"
 #include "content/PhysicsLayers.h"
@@ -78,6 +79,7 @@ void MainScene::Register(Platform::Runtime& runtime) {
         });
         scene.AddLoadStep([parts] {
             RunBuilder::Build(*parts);
+            LotteryBuilder::Build(*parts);
             CanvasBuilder::Build(*parts);
         });
     });

@@ -19,6 +19,7 @@ public:
     static constexpr const char* kSun = "skeletons/sun.json";
     static constexpr const char* kDyingFriend = "skeletons/dying_friend.json";
     static constexpr const char* kCinematicCreature = "skeletons/cinematic_creature.json";
+    static constexpr const char* kLottery = "skeletons/lottery.json";
 
     // The skeleton at that asset path; a FormatException names the file and the field of a
     // bad one, an IOException a missing one.

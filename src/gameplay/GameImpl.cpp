@@ -10,6 +10,7 @@
 #include "collections/GameObjectPool.h"
 #include "collections/PoolCollection.h"
 #include "economy/GameShop.h"
+#include "economy/Lottery.h"
 #include "gameplay/GameEngine.h"
 #include "gameplay/world/Bullet.h"
 #include "gameplay/world/DifficultyConfig.h"
@@ -188,7 +189,9 @@ void GameImpl::ResetGame() {
     coinsEarnedInGame = 0;
 
     ReturnPooledObjects();
-    // Clearing an active lottery waits for the lottery.
+    if (lottery != nullptr && lottery->activeInHierarchy()) {
+        if (auto* shown = lottery->GetComponent<Lottery>()) shown->Clear();
+    }
     if (spawner != nullptr) spawner->gameObject().SetActive(false);
     if (levelEnd != nullptr) levelEnd->gameObject().SetActive(false);
 
@@ -419,7 +422,8 @@ void GameImpl::ShowLottery() {
 }
 
 void GameImpl::PlayLottery() {
-    // Playing the lottery waits for the lottery.
+    if (lottery == nullptr) return;
+    if (auto* shown = lottery->GetComponent<Lottery>()) shown->Play();
 }
 
 // Level geometry.

@@ -94,7 +94,8 @@ public:
     StartCinematic* cinematic = nullptr;
     Gameplay::Spawner* spawner = nullptr;
     Platform::Transform* scrollersGroup = nullptr;
-    // The lottery object (shown after a run); null until the lottery exists.
+    // The lottery in the world (its object holds the Lottery component), shown by the
+    // lottery menu; null in scenes without one.
     Platform::GameObject* lottery = nullptr;
     Gameplay::GameOverSky* sky = nullptr;
     Gameplay::LevelEnd* levelEnd = nullptr;

@@ -3,6 +3,7 @@
 #include "content/menus/DailyRewardOffer.h"
 #include "content/menus/EconomyBadges.h"
 #include "content/menus/GiftEntry.h"
+#include "content/menus/LotteryEntry.h"
 #include "content/menus/MenuArt.h"
 #include "content/menus/MenuBackdrop.h"
 #include "content/menus/MenuPalette.h"
@@ -96,6 +97,8 @@ void MainMenuTemplate::Build(GameObject& root) {
     dailyButton.conditionalMenu = Menu::DailyRewardMenu;
     daily.AddComponent<DailyRewardOffer>();
     W::Slide(daily, Edge::Right, Edge::Right);
+
+    LotteryEntry::Build(root);
 }
 
 }  // namespace Content::Menus

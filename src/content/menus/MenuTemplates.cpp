@@ -10,6 +10,7 @@
 #include "content/menus/GameGuiMenuTemplate.h"
 #include "content/menus/GameOverMenuTemplate.h"
 #include "content/menus/GiftMenuTemplate.h"
+#include "content/menus/LotteryMenuTemplate.h"
 #include "content/menus/InformationPopupTemplate.h"
 #include "content/menus/MainMenuTemplate.h"
 #include "content/menus/MenuBackdrop.h"
@@ -48,6 +49,7 @@ constexpr Screen kScreens[] = {
     {Menu::SaveMePopup, &SaveMePopupTemplate::Build},
     {Menu::DailyRewardMenu, &DailyRewardMenuTemplate::Build},
     {Menu::GiftMenu, &GiftMenuTemplate::Build},
+    {Menu::LotteryMenu, &LotteryMenuTemplate::Build},
 };
 
 struct Part {
@@ -117,6 +119,9 @@ const std::vector<MenuTemplates::ButtonSpot>& MenuTemplates::ButtonSpots() {
         {Menu::MainMenu, "GiftButton", {817, 76}},
         {Menu::GiftMenu, "GetGiftButton", {480, 170}},
         {Menu::GiftMenu, "BackButton", {480, 49}},
+        {Menu::MainMenu, "LotteryButton", {832, 308}},
+        {Menu::LotteryMenu, "StartLotteryButton", {780, 66}},
+        {Menu::LotteryMenu, "AbortButton", {130, 60}},
     };
     return spots;
 }
@@ -126,7 +131,7 @@ std::vector<Menu> MenuTemplates::RootMenus() {
 }
 
 std::vector<Menu> MenuTemplates::ShowGameMenus() {
-    return {Menu::GameGuiMenu, Menu::PauseMenu, Menu::GameOverMenu};
+    return {Menu::GameGuiMenu, Menu::PauseMenu, Menu::GameOverMenu, Menu::LotteryMenu};
 }
 
 void MenuTemplates::Configure(Zelkor::UI::UIManager& manager) {

@@ -34,9 +34,11 @@ namespace Content::Menus {
 //                     run that was left paused), "Gift" with "GiftButton" (to GiftMenu,
 //                     while the free gift is ready) or "GiftWait"/"GiftTimer" (the wait),
 //                     "DailyRewardConditionalMenuButton" (to DailyRewardMenu; shown while
-//                     today's reward waits), "NewItemButton" (to GameGuiMenu; on the play
-//                     button while a won weapon or suit is new: "NewGunText", "NewSuitText"
-//                     or "NewItemsText"), "DoubleGems" on the wallet (double gems owned)
+//                     today's reward waits), "Lottery" with "LotteryButton" (to
+//                     LotteryMenu) and "GemsToLotteryCounter" (gems missing for a spin) or
+//                     "SpinReady", "NewItemButton" (to GameGuiMenu; on the play button
+//                     while a won weapon or suit is new: "NewGunText", "NewSuitText" or
+//                     "NewItemsText"), "DoubleGems" on the wallet (double gems owned)
 // GameGuiMenu         "InputGroup"/"InputArea" (full-screen touch surface; left half
 //                     jumps, right half shoots), "ScorePlate"/"ScoreCounter",
 //                     "BestScore"/"BestValue" (best-score marker), "GemsPlate"/
@@ -62,6 +64,8 @@ namespace Content::Menus {
 //                     "GrantDailyRewardButton" (collects, to MainMenu)
 // GiftMenu            "GetGift" with "GetGiftButton" (opens the gift while it is ready),
 //                     "GotGift" with "Amount" and "NextGiftTimer", "BackButton"
+// LotteryMenu         "StartLotteryButton" with "SpinPrice", "AbortButton" (back before a
+//                     spin), "AfterLotteryButton" (on after a win), "WalletValue"
 //
 // ButtonSpots() lists where every button rests once its screen has moved in.
 class MenuTemplates {
