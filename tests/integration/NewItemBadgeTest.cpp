@@ -1,5 +1,6 @@
 // The main menu's new-item burst in the real program: a weapon won as the daily grand
-// prize raises it, a press on it starts a run with that weapon, and the run clears it.
+// prize or in the lottery raises it, a press on it starts a run with that weapon, and the
+// run clears it.
 // The burst is a control, so whether it is on screen shows in whether a scripted press
 // finds it (a press that finds nothing is reported on standard error and skipped).
 #include <gtest/gtest.h>
@@ -28,17 +29,23 @@ std::string Press(double at, const std::string& control) {
 }
 class NewItemBadge : public testing::Test {
 protected:
-    NewItemBadge() : zone_("UTC") {
-        // On the seventh day of a streak, with the grand prize a weapon not yet owned.
-        std::filesystem::create_directories(data);
-        const nlohmann::json state{
-            {"Version", "1.1.06"},        {"Visits", 3},
-            {"Games", 5},                 {"CurrentLevel", 1},
-            {"LastLevel", 1},             {"LastVisitDate", (kNoon + 6 * kDay) / kDay * kDay},
-            {"ConsecutiveDailyVisits", 6}, {"ChosenGrandDailyReward", "suncannon"},
-            {"ChosenMiniDailyReward", {"", ""}}};
+    NewItemBadge() : zone_("UTC") { std::filesystem::create_directories(data); }
+
+    void Write(const nlohmann::json& state) {
         ProgramResult written = RunProgram(StateTool(), {"write", file.string()}, state.dump());
         EXPECT_EQ(written.exitCode, 0) << written.err;
+    }
+    // On the seventh day of a streak, with the grand prize a weapon not yet owned.
+    void OnTheSeventhDay() {
+        Write({{"Version", "1.1.06"},
+               {"Visits", 3},
+               {"Games", 5},
+               {"CurrentLevel", 1},
+               {"LastLevel", 1},
+               {"LastVisitDate", (kNoon + 6 * kDay) / kDay * kDay},
+               {"ConsecutiveDailyVisits", 6},
+               {"ChosenGrandDailyReward", "suncannon"},
+               {"ChosenMiniDailyReward", {"", ""}}});
     }
     // A launch on the seventh day with the script; the result, its summary in `summary`.
     ProgramResult Launch(const std::string& input) {
@@ -69,7 +76,8 @@ protected:
 
 }  // namespace
 
-TEST_F(NewItemBadge, AWonWeaponRaisesTheBurstWhoseRunClearsIt) {
+TEST_F(NewItemBadge, AWeaponWonAsTheDailyPrizeRaisesTheBurstWhoseRunClearsIt) {
+    OnTheSeventhDay();
     const ProgramResult r = Launch(Press(1.5, "NewItemButton") +                    // line 1
                                    Press(2, "DailyRewardConditionalMenuButton") +   // 2
                                    Press(4, "GrantDailyRewardButton") +             // 3
@@ -88,4 +96,17 @@ TEST_F(NewItemBadge, AWonWeaponRaisesTheBurstWhoseRunClearsIt) {
     ProgramResult shown = RunProgram(StateTool(), {"show", file.string()});
     ASSERT_EQ(shown.exitCode, 0) << shown.err;
     EXPECT_EQ(nlohmann::json::parse(shown.out)["CurrentWeapon"], "com.zelkor.mirkzal.suncannon");
+}
+
+TEST_F(NewItemBadge, AWeaponWonInTheLotteryRaisesTheBurstToo) {
+    Write({{"Version", "1.1.06"}, {"Visits", 3},    {"Games", 5},
+           {"CurrentLevel", 1},   {"LastLevel", 1}, {"Coins", 700}});
+    const ProgramResult r = Launch(Press(1, "NewItemButton") + "2 open LotteryMenu\n" +
+                                   Press(4, "StartLotteryButton") +
+                                   Press(9, "AfterLotteryButton") + Press(11, "NewItemButton"));
+    EXPECT_TRUE(Skipped(r, 1, "NewItemButton")) << r.err;
+    EXPECT_FALSE(Skipped(r, 5, "NewItemButton")) << r.err;
+    EXPECT_EQ(summary["coins"], 200) << "the spin was paid";
+    EXPECT_EQ(summary["menu"], "GameGuiMenu");
+    EXPECT_EQ(summary["games"], 6);
 }
