@@ -74,7 +74,8 @@ public:
         menu_->Draw(std::nullopt);
         for (int i = 0; i < 90; ++i) Frame();
         using Zelkor::Utils::ComponentUtils;
-        const Platform::GameObject* buttons = ComponentUtils::FindChild(menu_->gameObject(), "Buttons");
+        const Platform::GameObject* buttons =
+            ComponentUtils::FindChild(menu_->gameObject(), "Buttons");
         const Platform::GameObject* burst =
             buttons != nullptr ? ComponentUtils::FindChild(*buttons, "NewItemButton") : nullptr;
         if (burst == nullptr || burst->activeInHierarchy() != badges)
@@ -93,7 +94,8 @@ public:
         drawList_.Clear();
         if (auto* world = runtime_->FindService<Platform::RenderSystem>())
             world->BuildDrawList(*runtime_, drawList_);
-        if (auto* ui = runtime_->FindService<Platform::CanvasSystem>()) ui->BuildDrawList(drawList_);
+        if (auto* ui = runtime_->FindService<Platform::CanvasSystem>())
+            ui->BuildDrawList(drawList_);
     }
     void Redraw() { menu_->Draw(std::nullopt); }
 

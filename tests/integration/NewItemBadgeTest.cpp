@@ -78,12 +78,11 @@ protected:
 
 TEST_F(NewItemBadge, AWeaponWonAsTheDailyPrizeRaisesTheBurstWhoseRunClearsIt) {
     OnTheSeventhDay();
-    const ProgramResult r = Launch(Press(1.5, "NewItemButton") +                    // line 1
-                                   Press(2, "DailyRewardConditionalMenuButton") +   // 2
-                                   Press(4, "GrantDailyRewardButton") +             // 3
-                                   Press(7, "NewItemButton") +                      // 4
-                                   Press(9, "PauseButton") + Press(10.5, "HomeButton") +
-                                   Press(12.5, "NewItemButton"));                   // 7
+    // Script lines 1 to 7.
+    const ProgramResult r =
+        Launch(Press(1.5, "NewItemButton") + Press(2, "DailyRewardConditionalMenuButton") +
+               Press(4, "GrantDailyRewardButton") + Press(7, "NewItemButton") +
+               Press(9, "PauseButton") + Press(10.5, "HomeButton") + Press(12.5, "NewItemButton"));
     // Nothing new before the prize: the press finds no burst and no run starts.
     EXPECT_TRUE(Skipped(r, 1, "NewItemButton")) << r.err;
     // After it, the burst is there and starts a run; that run cleared it, so back on the
@@ -99,11 +98,15 @@ TEST_F(NewItemBadge, AWeaponWonAsTheDailyPrizeRaisesTheBurstWhoseRunClearsIt) {
 }
 
 TEST_F(NewItemBadge, AWeaponWonInTheLotteryRaisesTheBurstToo) {
-    Write({{"Version", "1.1.06"}, {"Visits", 3},    {"Games", 5},
-           {"CurrentLevel", 1},   {"LastLevel", 1}, {"Coins", 700}});
-    const ProgramResult r = Launch(Press(1, "NewItemButton") + "2 open LotteryMenu\n" +
-                                   Press(4, "StartLotteryButton") +
-                                   Press(9, "AfterLotteryButton") + Press(11, "NewItemButton"));
+    Write({{"Version", "1.1.06"},
+           {"Visits", 3},
+           {"Games", 5},
+           {"CurrentLevel", 1},
+           {"LastLevel", 1},
+           {"Coins", 700}});
+    const ProgramResult r =
+        Launch(Press(1, "NewItemButton") + "2 open LotteryMenu\n" + Press(4, "StartLotteryButton") +
+               Press(9, "AfterLotteryButton") + Press(11, "NewItemButton"));
     EXPECT_TRUE(Skipped(r, 1, "NewItemButton")) << r.err;
     EXPECT_FALSE(Skipped(r, 5, "NewItemButton")) << r.err;
     EXPECT_EQ(summary["coins"], 200) << "the spin was paid";

@@ -64,8 +64,8 @@ GameObject& EconomyBadges::OffersWaiting(GameObject& parent, Vector2 anchor, Vec
     GameObject& hint = W::Node("OffersWaiting", parent, anchor, W::kCenter, position, size);
     hint.AddComponent<Product::UI::HasOffersUI>().showIfHasOffers = true;
     W::AddImage(hint, MenuArt::Plate(size));
-    W::Label("Text", hint, W::kCenter, {0, 0}, {size.x - 12, size.y}, "Rewards at home!",
-             18, P::Accent, TextAnchor::MiddleCenter, true);
+    W::Label("Text", hint, W::kCenter, {0, 0}, {size.x - 12, size.y}, "Rewards at home!", 18,
+             P::Accent, TextAnchor::MiddleCenter, true);
     return hint;
 }
 

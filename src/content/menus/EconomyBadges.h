@@ -26,8 +26,8 @@ public:
     // Each under `parent`, its centre at `position` from `parent`'s point `anchor`.
     static Platform::GameObject& NewItem(Platform::GameObject& parent, Platform::Vector2 anchor,
                                          Platform::Vector2 position);
-    static Platform::GameObject& DoubleGems(Platform::GameObject& parent,
-                                            Platform::Vector2 anchor, Platform::Vector2 position);
+    static Platform::GameObject& DoubleGems(Platform::GameObject& parent, Platform::Vector2 anchor,
+                                            Platform::Vector2 position);
     static Platform::GameObject& OffersWaiting(Platform::GameObject& parent,
                                                Platform::Vector2 anchor,
                                                Platform::Vector2 position);

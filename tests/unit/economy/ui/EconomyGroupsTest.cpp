@@ -62,7 +62,8 @@ TEST_F(EconomyGroups, TheNewItemBadgesFollowTheShopsFlags) {
     struct Case {
         bool gun, suit;
     };
-    for (const Case c : std::vector<Case>{{false, false}, {true, false}, {false, true}, {true, true}}) {
+    for (const Case c :
+         std::vector<Case>{{false, false}, {true, false}, {false, true}, {true, true}}) {
         SCOPED_TRACE(std::to_string(c.gun) + " " + std::to_string(c.suit));
         GameShop::haveNewGun = c.gun;
         GameShop::haveNewSuit = c.suit;
