@@ -97,15 +97,7 @@ void GameOverMenuTemplate::Build(GameObject& root) {
 
     EconomyBadges::Milestone(root, W::kTopLeft, {18, -16});
 
-    GameObject& wallet = W::Node("WalletPlate", root, W::kTopRight, {-18, -16}, {190, 64});
-    W::AddImage(wallet, MenuArt::Plate({190, 64}));
-    W::Picture("Gem", wallet, W::kLeft, {10, 0}, {44, 44}, MenuArt::Gem(44));
-    GameObject& walletValue = W::Node("WalletValue", wallet, W::kRight, {-16, 0}, {120, 44});
-    W::AddText(walletValue, "0", 32, P::TextLight, TextAnchor::MiddleRight, true);
-    auto& walletCounter = walletValue.AddComponent<Product::UI::CoinsCounter>();
-    walletCounter.format = "#,0";
-    walletCounter.gainPercentPerSec = 3;
-    W::Slide(wallet, Edge::Right, Edge::Right);
+    W::WalletPlate(root, {-18, -16}, 190).gainPercentPerSec = 3;
 }
 
 }  // namespace Content::Menus

@@ -38,13 +38,7 @@ void LotteryMenuTemplate::Build(GameObject& root) {
                      W::kBodySize, P::Accent, TextAnchor::MiddleLeft);
     W::Slide(heading, Edge::Top, Edge::Top);
 
-    GameObject& wallet = W::Node("WalletPlate", root, W::kTopRight, {-18, -18}, {200, 64});
-    W::AddImage(wallet, MenuArt::Plate({200, 64}));
-    W::Picture("Gem", wallet, W::kLeft, {10, 0}, {44, 44}, MenuArt::Gem(44));
-    GameObject& walletValue = W::Node("WalletValue", wallet, W::kRight, {-16, 0}, {130, 44});
-    W::AddText(walletValue, "0", 32, P::TextLight, TextAnchor::MiddleRight, true);
-    walletValue.AddComponent<Product::UI::CoinsCounter>().format = "#,0";
-    W::Slide(wallet, Edge::Right, Edge::Right);
+    W::WalletPlate(root, {-18, -18}, 200);
 
     GameObject& abort = W::TextButton(std::string(Product::Lottery::ABORT_BUTTON_NAME), root,
                                       W::kBottomLeft, {30, 24}, {200, 72}, "Back", Style::Teal,

@@ -67,14 +67,8 @@ void MainMenuTemplate::Build(GameObject& root) {
     EconomyBadges::NewItem(buttons, W::kTopRight, {14, -44});
     W::Slide(buttons, Edge::Left, Edge::Left);
 
-    GameObject& wallet = W::Node("WalletPlate", root, W::kTopRight, {-18, -18}, {200, 64});
-    W::AddImage(wallet, MenuArt::Plate({200, 64}));
-    W::Picture("Gem", wallet, W::kLeft, {10, 0}, {44, 44}, MenuArt::Gem(44));
-    GameObject& walletValue = W::Node("WalletValue", wallet, W::kRight, {-16, 0}, {130, 44});
-    W::AddText(walletValue, "0", 32, P::TextLight, TextAnchor::MiddleRight, true);
-    walletValue.AddComponent<Product::UI::CoinsCounter>().format = "#,0";
+    GameObject& wallet = *W::WalletPlate(root, {-18, -18}, 200).gameObject().parent();
     EconomyBadges::DoubleGems(wallet, W::kLeft, {-6, -24});
-    W::Slide(wallet, Edge::Right, Edge::Right);
 
     GameObject& best = W::Node("BestPlate", root, W::kTopRight, {-18, -90}, {200, 56});
     W::AddImage(best, MenuArt::Plate({200, 56}));

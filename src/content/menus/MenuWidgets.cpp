@@ -2,6 +2,7 @@
 
 #include "audio/ui/ClickSound.h"
 #include "content/menus/MenuPalette.h"
+#include "economy/ui/CoinsCounter.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/ColorBlock.h"
 #include "platform/canvas/Image.h"
@@ -145,6 +146,19 @@ Zelkor::UI::MenuButton& MenuWidgets::Action(GameObject& button,
     menuButton.action = action;
     menuButton.menu = menu;
     return menuButton;
+}
+
+Product::UI::CoinsCounter& MenuWidgets::WalletPlate(GameObject& root, Vector2 offset,
+                                                   float width) {
+    GameObject& wallet = Node("WalletPlate", root, kTopRight, offset, {width, 64});
+    AddImage(wallet, MenuArt::Plate({width, 64}));
+    Picture("Gem", wallet, kLeft, {10, 0}, {44, 44}, MenuArt::Gem(44));
+    GameObject& value = Node("WalletValue", wallet, kRight, {-16, 0}, {width - 70, 44});
+    AddText(value, "0", 32, MenuPalette::TextLight, Platform::TextAnchor::MiddleRight, true);
+    auto& counter = value.AddComponent<Product::UI::CoinsCounter>();
+    counter.format = "#,0";
+    Slide(wallet, Zelkor::UI::UIMovable::ScreenEdge::Right, Zelkor::UI::UIMovable::ScreenEdge::Right);
+    return counter;
 }
 
 Zelkor::UI::UIMovable& MenuWidgets::Slide(GameObject& object, Zelkor::UI::UIMovable::ScreenEdge in,

@@ -21,6 +21,10 @@ class MenuButton;
 class ZelkorMenu;
 }  // namespace Zelkor::UI
 
+namespace Product::UI {
+class CoinsCounter;
+}
+
 namespace Content::Menus {
 
 // Building blocks of the menu templates: placed UI objects, images, texts and buttons in
@@ -115,6 +119,10 @@ public:
     // a movable that slides to no edge, so the part is "moving" while the old screen
     // leaves and the new one keeps it.
     static void KeepBetweenScreens(GameObject& part);
+    // The gems plate at the top right ("WalletPlate" with a gem and "WalletValue", counting
+    // the wallet), sliding in from the right; `width` wide, `offset` from the corner. Gives
+    // the counter (its plate is the counter's parent).
+    static Product::UI::CoinsCounter& WalletPlate(GameObject& root, Vector2 offset, float width);
     // A panel with a header band and its title (child "Title"), on the child `name`.
     static GameObject& TitledPanel(const std::string& name, GameObject& parent, Vector2 anchor,
                                    Vector2 position, Vector2 size, const std::string& title,
