@@ -42,6 +42,15 @@ void AutoPlayer::Update() {
     }
     Product::GameImpl* game = Product::GameImpl::instance;
     if (game == nullptr) return;
+    if (game->offeringSaveMe()) {
+        // Caught by the sun with gems to spend: it reads the offer, then declines it.
+        ReleaseAll();
+        if (screenSince_ < 0) screenSince_ = now;
+        if (now - screenSince_ >= kMenuDelay && PressButton("NoThanksButton") == Pressed::Yes) {
+            screenSince_ = now;
+        }
+        return;
+    }
     if (game->isRunning()) {
         if (!wasRunning_) ++runsStarted;
         wasRunning_ = true;

@@ -20,7 +20,7 @@ namespace App {
 // "PlayAgainButton" (or the main menu's "PlayButton") at its centre on the screen as it is
 // drawn now, whatever the window's size; while the button's screen is still moving in it
 // waits, and where no such button is on screen it starts the next run through the run
-// controller.
+// controller. A save-me offer it declines ("NoThanksButton") once it has read it.
 class AutoPlayer : public Platform::Component {
 public:
     // Pointer ids of the two thumbs.

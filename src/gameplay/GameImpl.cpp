@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "audio/AudioManager.h"
@@ -11,6 +12,7 @@
 #include "collections/PoolCollection.h"
 #include "economy/GameShop.h"
 #include "economy/Lottery.h"
+#include "gameplay/Engine.h"
 #include "gameplay/GameEngine.h"
 #include "gameplay/world/Bullet.h"
 #include "gameplay/world/DifficultyConfig.h"
@@ -187,6 +189,10 @@ void GameImpl::ResetGame() {
     updateFunction_ = {&GameImpl::UpdateStopped};
     saveMePrice = BASE_SAVE_ME_PRICE;
     coinsEarnedInGame = 0;
+    // An offer still open belongs to the run that goes: its answer must not end the next.
+    StopListeningForSaveMeDismissed();
+    saveMeOffered_ = false;
+    offeringSaveMe_ = false;
 
     ReturnPooledObjects();
     if (lottery != nullptr && lottery->activeInHierarchy()) {
@@ -252,11 +258,7 @@ void GameImpl::StartNewGame() {
 
     if (cinematic != nullptr) cinematic->Play();
     if (player != nullptr) player->Play();
-    StartCoroutine(Zelkor::Utils::CoroutineUtils::DelaySeconds(
-        [this] {
-            if (sun != nullptr) sun->Activate();
-        },
-        SUN_RELEASE_DELAY_IN_SECONDS));
+    ReleaseSunLater();
 
     updateFunction_ = {&GameImpl::UpdateRunning};
 
@@ -299,17 +301,63 @@ int GameImpl::NextSaveMePrice(int price) {
     return static_cast<int>(std::min(next, kLargest)) * 100;
 }
 
+void GameImpl::ReleaseSunLater() {
+    StartCoroutine(Zelkor::Utils::CoroutineUtils::DelaySeconds(
+        [this] {
+            if (sun != nullptr) sun->Activate();
+        },
+        SUN_RELEASE_DELAY_IN_SECONDS));
+}
+
+bool GameImpl::CanOfferSaveMe() const {
+    return !saveMeOffered_ && isRunning() && UIManager::instance != nullptr &&
+           State() != nullptr && saveMePrice >= 0 &&
+           State()->Coins >= static_cast<std::uint32_t>(saveMePrice);
+}
+
+void GameImpl::OfferSaveMe() {
+    saveMeOffered_ = true;
+    offeringSaveMe_ = true;
+    // Nothing moves on while the player decides: the sun, the dying runner and the game
+    // over's delay all wait on game time. The popup's countdown runs on real time.
+    Zelkor::Gameplay::Engine::OnGamePaused();
+    ListenForSaveMeDismissed();
+    UIManager::instance->ShowPopup(Menu::SaveMePopup, std::nullopt, false);
+}
+
 void GameImpl::OnSaveMeActivated() {
+    // A run that has ended was paid and reported already; it is not brought back.
+    if (!hasStarted()) return;
     StopListeningForSaveMeDismissed();
     if (UIManager::instance != nullptr) UIManager::instance->HidePopup(Menu::SaveMePopup, false);
     saveMePrice = NextSaveMePrice(saveMePrice);
+    // The runner gets up where the sun caught it, so the run and its score go on from there
+    // (back at the start the score would fall below the best it already broke).
+    float advance = 0;
     if (player != nullptr) {
+        const Platform::Vector3 caught = player->transform().position();
         player->ResetPlayer();
+        player->transform().SetPosition(caught);
         player->StartRunning();
+        advance = caught.x - player->PLAYER_STARTING_POSITION.x;
     }
-    if (sun != nullptr) sun->Reset();
+    if (sun != nullptr) {
+        sun->Reset();
+        // As far behind the runner as at a run's start.
+        Platform::Vector3 at = sun->transform().position();
+        at.x += advance;
+        sun->transform().SetPosition(at);
+    }
     updateFunction_ = {&GameImpl::UpdateRunning};
     gameObject().SetActive(true);
+    // A game over still due from the fall is dropped; the sun comes back after the same
+    // delay as at a run's start.
+    StopAllCoroutines();
+    ReleaseSunLater();
+    if (offeringSaveMe_) {
+        offeringSaveMe_ = false;
+        Zelkor::Gameplay::Engine::OnGameUnpaused();
+    }
 }
 
 void GameImpl::ListenForSaveMeDismissed() {
@@ -326,6 +374,10 @@ void GameImpl::StopListeningForSaveMeDismissed() {
 void GameImpl::OnSaveMeDismissed(Menu popup) {
     if (popup != Menu::SaveMePopup) return;
     StopListeningForSaveMeDismissed();
+    if (offeringSaveMe_) {
+        offeringSaveMe_ = false;
+        Zelkor::Gameplay::Engine::OnGameUnpaused();
+    }
     OnGameOver();
 }
 
@@ -344,6 +396,7 @@ void GameImpl::OnWinChallengePopupHidden(Menu popup) {
 }
 
 void GameImpl::OnGameOver() {
+    if (!hasStarted()) return;
     Game::OnGameOver();
     GameEngine::PlayMenuMusic();
     GameState* state = State();
@@ -472,6 +525,10 @@ void GameImpl::OnPlayerShoot(Platform::Vector2 position, const Weapon& weapon) {
 
 void GameImpl::OnPlayerKilled() {
     PlaySound(playerLaserSound);
+    if (CanOfferSaveMe()) {
+        OfferSaveMe();
+        return;
+    }
     StartCoroutine(Zelkor::Utils::CoroutineUtils::DelaySeconds([this] { OnGameOver(); },
                                                                GAME_OVER_DELAY_IN_SECONDS));
 }

@@ -142,17 +142,26 @@ public:
 
     void ResetGame() override;
     void StartNewGame() override;
+    // Ends the run: pays and reports it once; nothing when no run exists (the run already
+    // ended), so no path through the save-me can pay a run twice.
     void OnGameOver() override;
 
     void TutorialOver();
     // Called through the level end's completion: the level was finished. The run's score
     // becomes the level's end, and breaks the high score when it passes it.
     void OnVictory();
+    // The save-me was paid: the caught runner gets up where it fell and runs on, the price
+    // grows, and the sun is put the run's starting gap behind it and released again after
+    // SUN_RELEASE_DELAY_IN_SECONDS. Nothing when the run has already ended.
     void OnSaveMeActivated();
     // Listens (once) to the menu manager's OnAfterPopupHidden with OnSaveMeDismissed, for the
     // screen that offers the save-me; OnSaveMeActivated and OnSaveMeDismissed stop it.
     void ListenForSaveMeDismissed();
+    // The save-me popup went without a purchase (declined or lapsed): the held run ends.
     void OnSaveMeDismissed(Zelkor::UI::Menu popup);
+    // The sun has caught the runner and the save-me popup waits for an answer; the game is
+    // paused (time scale 0) meanwhile.
+    bool offeringSaveMe() const { return offeringSaveMe_; }
     void OnWinChallengePopupHidden(Zelkor::UI::Menu popup);
     void ShowLottery();
     void PlayLottery();
@@ -169,6 +178,9 @@ public:
     // Player events.
     void OnPlayerJump();
     void OnPlayerShoot(Platform::Vector2 position, const Weapon& weapon);
+    // The sun caught the runner: once a run, a player who has the save-me price in coins
+    // is offered to run on (OfferSaveMe); otherwise the game over follows
+    // GAME_OVER_DELAY_IN_SECONDS later.
     void OnPlayerKilled();
     void OnCollectedCoins(int value);
     // Obstacle events (sounds).
@@ -189,6 +201,11 @@ private:
     void Unsubscribe();
     void ReturnPooledObjects();
     void StopListeningForSaveMeDismissed();
+    bool CanOfferSaveMe() const;
+    // Holds the run (the engine's pause) and shows the save-me popup over the in-run menu.
+    void OfferSaveMe();
+    // Releases the sun SUN_RELEASE_DELAY_IN_SECONDS game seconds from now.
+    void ReleaseSunLater();
     void StopListeningForWinChallengePopup();
     // The obstacle kinds that share their hit and kill sounds.
     enum class SoundFamily { None, Creature, BigCreature, Sunstone, Rock, Wood };
@@ -202,6 +219,9 @@ private:
     UpdateFunction updateFunction_{&GameImpl::UpdateStopped};
     std::vector<std::function<void()>> unsubscribers_;
     Platform::EventToken saveMeDismissedToken_ = 0;
+    // The save-me has been offered in this run (it is offered once a run).
+    bool saveMeOffered_ = false;
+    bool offeringSaveMe_ = false;
     Platform::EventToken winChallengeToken_ = 0;
 };
 

@@ -58,8 +58,8 @@ namespace Content::Menus {
 // CreditsMenu         "Lines", "BackButton"
 // ExitPopup           "ExitNoButton" (closes it), "ExitYesButton" (quits)
 // InformationPopup    "InfoText" (the "text" parameter), "OkButton" (while dismissible)
-// SaveMePopup         "CountdownEffect", "SaveMeButton" with "SaveMePrice",
-//                     "NoThanksButton"
+// SaveMePopup         "WalletValue", "CountdownEffect", "SaveMeButton" with
+//                     "SaveMePrice", "NoThanksButton"
 // DailyRewardMenu     "Days" with "Slot1" ... (shared part "DailyRewardSlot" each),
 //                     "GrantDailyRewardButton" (collects, to MainMenu)
 // GiftMenu            "GetGift" with "GetGiftButton" (opens the gift while it is ready),

@@ -6,6 +6,7 @@
 #include "content/menus/MenuArt.h"
 #include "content/menus/MenuPalette.h"
 #include "content/menus/MenuWidgets.h"
+#include "economy/ui/CoinsCounter.h"
 #include "gameplay/ui/product/SaveMeButton.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Text.h"
@@ -30,13 +31,22 @@ void SaveMePopupTemplate::Build(GameObject& root) {
     // A stray tap beside the panel must not throw the offer away: the shade only blocks.
     W::Dimmer(root, P::Dim, false);
     GameObject& panel =
-        W::TitledPanel("Panel", root, W::kCenter, {0, 0}, {540, 400}, "Keep running?");
+        W::TitledPanel("Panel", root, W::kCenter, {0, 0}, {540, 440}, "Keep running?");
     W::Slide(panel, Edge::Top, Edge::Top);
     W::Label("Pitch", panel, W::kTop, {0, -92}, {470, 34}, "Spend gems to run on from here.", 22,
              P::TextDark, TextAnchor::MiddleCenter);
 
+    // What the player has to pay with: "You have" and the wallet beside a sunstone.
+    GameObject& wallet = W::Node("Wallet", panel, W::kTop, {0, -128}, {300, 34});
+    W::Label("Caption", wallet, W::kLeft, {0, 0}, {120, 34}, "You have", 22, P::TextMuted,
+             TextAnchor::MiddleRight);
+    W::Picture("Gem", wallet, W::kLeft, {130, 0}, {30, 30}, MenuArt::Gem(30));
+    GameObject& walletValue = W::Node("WalletValue", wallet, W::kLeft, {168, 0}, {132, 34});
+    W::AddText(walletValue, "0", 24, P::TextDark, TextAnchor::MiddleLeft, true);
+    walletValue.AddComponent<Product::UI::CoinsCounter>().format = "#,0";
+
     // The countdown: a draining bar and the seconds left.
-    GameObject& countdown = W::Node("CountdownEffect", panel, W::kTop, {0, -136}, {420, 40});
+    GameObject& countdown = W::Node("CountdownEffect", panel, W::kTop, {0, -174}, {420, 40});
     W::Picture("Track", countdown, W::kLeft, {0, 0}, {350, 24},
                MenuArt::Bar({350, 24}, P::PanelRim.WithAlpha(0.55f), P::PanelRim.WithAlpha(0.35f)));
     auto& fill = W::Picture("Fill", countdown, W::kLeft, {3, 0}, {344, 18},
@@ -59,7 +69,7 @@ void SaveMePopupTemplate::Build(GameObject& root) {
     animator.AddState(std::move(state));
 
     // "Save me", then the price beside a sunstone.
-    GameObject& save = W::Node("SaveMeButton", panel, W::kTop, {0, -196}, {400, 92});
+    GameObject& save = W::Node("SaveMeButton", panel, W::kTop, {0, -236}, {400, 92});
     auto& face = W::AddImage(save, MenuArt::ButtonFace({400, 92}, Style::Sun), true);
     W::Label("Caption", save, W::kLeft, {24, 3}, {150, 60}, "Save me", 32, P::TextDark,
              TextAnchor::MiddleLeft, true);

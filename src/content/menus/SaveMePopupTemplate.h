@@ -8,6 +8,7 @@ namespace Content::Menus {
 
 // "Menus/SaveMePopup", the offer to run on after a fall for gems: the panel "Panel"
 // (title "Keep running?") with
+//   "WalletValue"      the player's gems ("You have", beside a sunstone)
 //   "CountdownEffect"  a bar and the seconds left ("Seconds"); when it runs out the
 //                      popup closes (its animator, which the save-me button holds while
 //                      the player lacks gems)

@@ -4,6 +4,7 @@
 
 #include "ContentSceneSupport.h"
 #include "content/PlayerBuilder.h"
+#include "content/menus/SaveMePopupTemplate.h"
 #include "economy/GameShop.h"
 #include "gameplay/world/LevelEnd.h"
 #include "gameplay/world/Obstacle.h"
@@ -14,10 +15,12 @@
 #include "gameplay/world/Spawner.h"
 #include "gameplay/world/SunCollider.h"
 #include "gameplay/world/Sunstone.h"
+#include "platform/canvas/NamedControls.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/SkeletonAnimation.h"
 #include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
 #include "utils/ScreenConfig.h"
 
 namespace ContentScenes {
@@ -141,9 +144,136 @@ TEST_F(RunnerTest, TheSunCatchesARunnerThatIsHeldUpAndTheRunEnds) {
     ASSERT_TRUE(Runner().destroyed) << "the sun did not reach the runner";
     EXPECT_EQ(Runner().state, &Player::Dying::state());
     EXPECT_TRUE(game->hasStarted()) << "the run goes on a moment";
+    // Without the gems for it, no save-me is offered.
+    EXPECT_FALSE(game->offeringSaveMe());
     Seconds(Product::GameImpl::GAME_OVER_DELAY_IN_SECONDS + 1);
     EXPECT_FALSE(game->hasStarted());
     EXPECT_EQ(Zelkor::UI::UIManager::instance->currentMenu, Zelkor::UI::Menu::GameOverMenu);
+    EXPECT_FALSE(Zelkor::UI::UIManager::instance->IsPopupShown(Zelkor::UI::Menu::SaveMePopup));
+}
+
+// A runner held up by a pillar, with gems to spend, caught by the sun: the save-me popup
+// comes over the in-run menu with the game held still under it.
+class SaveMeRunTest : public RunnerTest {
+protected:
+    using Menu = Zelkor::UI::Menu;
+
+    void CaughtWithGems() {
+        state->Coins = 5000;
+        StartRun();
+        HoldUp();
+        WaitForTheSun();
+        ASSERT_TRUE(game->offeringSaveMe());
+        Seconds(1);  // the popup moves in
+        ASSERT_TRUE(Menus().IsPopupShown(Menu::SaveMePopup));
+    }
+    void WaitForTheSun() {
+        for (int i = 0; i < 60 * 15 && !Runner().destroyed; ++i) Frames(1);
+        ASSERT_TRUE(Runner().destroyed) << "the sun did not reach the runner";
+    }
+    static Zelkor::UI::UIManager& Menus() { return *Zelkor::UI::UIManager::instance; }
+    // A tap on the control called `name`, as a finger would.
+    void Tap(const std::string& name) {
+        std::vector<Platform::Vector2> at = Platform::NamedControls::Pressable(runtime, name);
+        ASSERT_EQ(at.size(), 1u) << name;
+        runtime.input().Queue(Platform::PointerEvent{0, Platform::PointerPhase::Down, at[0]});
+        Frames(1);
+        runtime.input().Queue(Platform::PointerEvent{0, Platform::PointerPhase::Up, at[0]});
+        Frames(1);
+    }
+    static std::size_t GameOvers() {
+        std::size_t count = 0;
+        for (const auto& event : Zelkor::Reporting::BI::eventsQueue) {
+            if (event->Get("event").ToString() == "GameOver") ++count;
+        }
+        return count;
+    }
+    float SunX() const { return game->sun->transform().position().x; }
+    void EndedOnceUnpaid() {
+        EXPECT_FALSE(game->hasStarted());
+        EXPECT_FALSE(game->offeringSaveMe());
+        EXPECT_EQ(Platform::Time::timeScale(), 1);
+        Seconds(3);
+        EXPECT_FALSE(Menus().IsPopupShown(Menu::SaveMePopup));
+        EXPECT_EQ(Menus().currentMenu, Menu::GameOverMenu);
+        EXPECT_EQ(GameOvers(), 1u);
+        EXPECT_EQ(state->Coins, 5000u + static_cast<std::uint32_t>(game->coinsEarnedInGame));
+        EXPECT_EQ(state->TotalCoinsSpent, 0u);
+        EXPECT_EQ(state->Xp, static_cast<std::uint32_t>(game->score()));
+    }
+    // A pillar the runner does not climb just ahead (the sun takes it with the runner).
+    void HoldUp() { Place(ObstacleType::InertPillarLarge, X() + 2.5f, 1.0f); }
+    bool SunOut() const { return game->sun->gameObject().activeSelf(); }
+};
+
+TEST_F(SaveMeRunTest, WhileTheOfferIsUpNothingMovesOn) {
+    CaughtWithGems();
+    EXPECT_EQ(Platform::Time::timeScale(), 0);
+    const float x = X(), sun = SunX();
+    Seconds(3);
+    EXPECT_FLOAT_EQ(X(), x);
+    EXPECT_FLOAT_EQ(SunX(), sun);
+    EXPECT_TRUE(game->hasStarted());
+    EXPECT_EQ(GameOvers(), 0u);
+    EXPECT_EQ(Menus().currentMenu, Menu::GameGuiMenu);
+}
+
+// Paid: the runner gets up where it was caught, the sun goes the start's gap behind it and
+// comes back after the start's delay. Held up again, the runner is caught again, and now
+// the run ends (the offer comes once a run).
+TEST_F(SaveMeRunTest, PayingRunsOnUntilTheSunComesBackAndEndsTheRun) {
+    CaughtWithGems();
+    const float caughtX = X();
+    Tap("SaveMeButton");
+    EXPECT_EQ(state->Coins, 4000u);
+    EXPECT_EQ(game->saveMePrice, 1800);
+    EXPECT_FALSE(game->offeringSaveMe());
+    EXPECT_EQ(Platform::Time::timeScale(), 1);
+    EXPECT_FALSE(Runner().destroyed);
+    EXPECT_EQ(Runner().state, &Player::Running::state());
+    EXPECT_NEAR(X(), caughtX, 0.1f);
+    Platform::GameObject* wheel = Platform::GameObject::Find(Content::PlayerBuilder::kWheelName);
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_NEAR(wheel->transform().position().x, X(), 0.2f);
+    EXPECT_FALSE(SunOut());
+    EXPECT_NEAR(SunX(), caughtX - (Runner().PLAYER_STARTING_POSITION.x -
+                                   Product::Gameplay::SunCollider::RESET_X),
+                0.1f);
+    HoldUp();
+    Seconds(1);
+    EXPECT_FALSE(Menus().IsPopupShown(Menu::SaveMePopup));
+    EXPECT_EQ(Menus().currentMenu, Menu::GameGuiMenu);
+    EXPECT_GT(X(), caughtX + 0.5f) << "the runner runs on";
+
+    Seconds(Product::GameImpl::SUN_RELEASE_DELAY_IN_SECONDS - 1.2);
+    EXPECT_FALSE(SunOut());
+    Seconds(0.4);
+    EXPECT_TRUE(SunOut());
+    WaitForTheSun();
+    EXPECT_FALSE(game->offeringSaveMe());
+    Seconds(Product::GameImpl::GAME_OVER_DELAY_IN_SECONDS + 1);
+    EXPECT_FALSE(game->hasStarted());
+    EXPECT_EQ(Menus().currentMenu, Menu::GameOverMenu);
+    EXPECT_FALSE(Menus().IsPopupShown(Menu::SaveMePopup));
+    EXPECT_EQ(GameOvers(), 1u);
+    EXPECT_EQ(state->Coins, 4000u + static_cast<std::uint32_t>(game->coinsEarnedInGame));
+}
+
+// Declined, or left until its countdown runs out: the run ends at once, once, unpaid.
+TEST_F(SaveMeRunTest, NoThanksEndsTheRunOnce) {
+    CaughtWithGems();
+    Tap("NoThanksButton");
+    Seconds(1);
+    EndedOnceUnpaid();
+}
+
+TEST_F(SaveMeRunTest, TheCountdownRunningOutEndsTheRunOnce) {
+    CaughtWithGems();
+    Seconds(Content::Menus::SaveMePopupTemplate::kCountdownSeconds - 1.5);
+    EXPECT_TRUE(game->hasStarted());
+    EXPECT_TRUE(Menus().IsPopupShown(Menu::SaveMePopup));
+    Seconds(1.5);
+    EndedOnceUnpaid();
 }
 
 }  // namespace ContentScenes

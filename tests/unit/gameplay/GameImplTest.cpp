@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -390,17 +391,21 @@ TEST_F(GameImplTest, SaveMePricesGrowByAFactorOfOnePointEightInHundreds) {
     EXPECT_GT(GameImpl::NextSaveMePrice(std::numeric_limits<int>::max()), 0);
 }
 
-TEST_F(GameImplTest, SaveMeRaisesThePriceAndResumesTheRun) {
+TEST_F(GameImplTest, ACaughtPlayerWhoCanPayIsOfferedOnceARunAndTheRunIsHeld) {
+    state->Coins = 1000;
     run->StartNewGame();
-    EXPECT_EQ(run->saveMePrice, 1000);
-    menus->ShowPopup(Menu::SaveMePopup, std::nullopt, false);
-    run->ListenForSaveMeDismissed();
-    Seconds(0.5);
-    run->OnGameOver();
-    ASSERT_FALSE(run->hasStarted());
+    run->OnPlayerKilled();
+    EXPECT_TRUE(run->offeringSaveMe());
+    EXPECT_TRUE(menus->IsPopupShown(Menu::SaveMePopup));
+    EXPECT_EQ(Platform::Time::timeScale(), 0);
+    // Held: the game over's delay does not run out, however long the player thinks.
+    Seconds(30);
+    EXPECT_TRUE(run->hasStarted());
+    EXPECT_TRUE(Events("GameOver").empty());
 
     run->OnSaveMeActivated();
-    EXPECT_TRUE(run->hasStarted());
+    EXPECT_FALSE(run->offeringSaveMe());
+    EXPECT_EQ(Platform::Time::timeScale(), 1);
     EXPECT_TRUE(run->isRunning());
     EXPECT_EQ(run->saveMePrice, 1800);
     Seconds(1);
@@ -408,10 +413,39 @@ TEST_F(GameImplTest, SaveMeRaisesThePriceAndResumesTheRun) {
     // Hiding the popup on the way did not end the run: its listener had gone.
     EXPECT_TRUE(run->hasStarted());
 
-    run->OnSaveMeActivated();
-    run->OnSaveMeActivated();
-    EXPECT_EQ(run->saveMePrice, 5700);
+    // Caught again in the same run: no second offer, the game over follows.
+    run->OnPlayerKilled();
+    EXPECT_FALSE(run->offeringSaveMe());
+    EXPECT_FALSE(menus->IsPopupShown(Menu::SaveMePopup));
+    Seconds(GameImpl::GAME_OVER_DELAY_IN_SECONDS + 0.1);
+    EXPECT_FALSE(run->hasStarted());
+    EXPECT_EQ(Events("GameOver").size(), 1u);
 
+    // The next run offers again, at the base price.
+    run->StartNewGame();
+    EXPECT_EQ(run->saveMePrice, 1000);
+    run->OnPlayerKilled();
+    EXPECT_TRUE(run->offeringSaveMe());
+}
+
+TEST_F(GameImplTest, APlayerShortOfThePriceIsNotOfferedTheSaveMe) {
+    state->Coins = 999;
+    run->StartNewGame();
+    run->OnPlayerKilled();
+    EXPECT_FALSE(run->offeringSaveMe());
+    EXPECT_EQ(Platform::Time::timeScale(), 1);
+    Seconds(GameImpl::GAME_OVER_DELAY_IN_SECONDS + 0.1);
+    EXPECT_FALSE(menus->IsPopupShown(Menu::SaveMePopup));
+    EXPECT_FALSE(run->hasStarted());
+    EXPECT_EQ(Events("GameOver").size(), 1u);
+}
+
+TEST_F(GameImplTest, EachSaveMeRaisesThePriceAndARunStartsAtTheBasePrice) {
+    run->StartNewGame();
+    for (int price : {1800, 3200, 5700}) {
+        run->OnSaveMeActivated();
+        EXPECT_EQ(run->saveMePrice, price);
+    }
     run->StartNewGame();
     EXPECT_EQ(run->saveMePrice, 1000);
 }
@@ -427,6 +461,74 @@ TEST_F(GameImplTest, DismissingTheSaveMePopupEndsTheRunOtherPopupsDoNot) {
     // Once only.
     UIManager::OnAfterPopupHidden.Raise(Menu::SaveMePopup);
     EXPECT_EQ(Events("GameOver").size(), 1u);
+}
+
+// However a run ends, and whatever comes after its end, it is paid (its coins credited at
+// the game over here), stored and reported once.
+TEST_F(GameImplTest, ARunIsPaidAndReportedOnceWhateverEndsIt) {
+    struct Case {
+        const char* name;
+        std::function<void()> end;
+    };
+    const std::vector<Case> cases = {
+        {"offer declined", [&] {
+             run->OnPlayerKilled();
+             menus->HidePopup(Menu::SaveMePopup, true);
+             Seconds(GameImpl::GAME_OVER_DELAY_IN_SECONDS + 1);
+         }},
+        {"saved, then caught again", [&] {
+             run->OnPlayerKilled();
+             run->OnSaveMeActivated();
+             run->OnPlayerKilled();
+             Seconds(GameImpl::GAME_OVER_DELAY_IN_SECONDS + 1);
+         }},
+        {"a saved run's fall had its game over already due", [&] {
+             state->Coins = 0;
+             run->OnPlayerKilled();
+             state->Coins = 5000;
+             run->OnSaveMeActivated();
+             Seconds(GameImpl::GAME_OVER_DELAY_IN_SECONDS + 1);
+             ASSERT_TRUE(run->hasStarted());
+             run->OnGameOver();
+         }},
+        {"the offering screen goes after the game over", [&] {
+             run->ListenForSaveMeDismissed();
+             run->OnGameOver();
+             UIManager::OnAfterPopupHidden.Raise(Menu::SaveMePopup);
+         }},
+        {"game over twice", [&] {
+             run->OnGameOver();
+             run->OnGameOver();
+         }},
+        {"save-me after the game over", [&] {
+             run->OnGameOver();
+             run->OnSaveMeActivated();
+             EXPECT_FALSE(run->hasStarted());
+             run->OnGameOver();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Zelkor::Reporting::BI::Reset();
+        menus->HideAllPopups();
+        state->Coins = 5000;
+        state->CurrentLevel = 2;
+        state->Xp = 0;
+        state->Games = 5;
+        state->MaxCoinsInGame = 0;
+        run->areCoinsAddedAfterGame = true;
+        run->StartNewGame();
+        run->OnCollectedCoins(30);
+        c.end();
+        Seconds(1);
+        EXPECT_FALSE(run->hasStarted());
+        EXPECT_EQ(Platform::Time::timeScale(), 1);
+        EXPECT_EQ(Events("GameOver").size(), 1u);
+        EXPECT_EQ(state->Coins, 5030u);
+        EXPECT_EQ(state->MaxCoinsInGame, 30u);
+        EXPECT_EQ(state->Xp, 500u);  // the score: level 2 starts at 500
+        EXPECT_EQ(state->Games, 6u);
+    }
 }
 
 TEST_F(GameImplTest, EverySunstoneIsPaidOnceAndDoubledWithDoubleCoinsWhenEverItIsCredited) {
@@ -690,6 +792,7 @@ TEST_F(GameImplTest, AControllerHoldingOnlyPoolsRunsAndEnds) {
     Seconds(2);
     EXPECT_FALSE(bare.hasStarted());
     bare.TutorialOver();
+    bare.StartNewGame();
     bare.OnSaveMeActivated();
     EXPECT_TRUE(bare.isRunning());
 }
@@ -771,14 +874,27 @@ TEST_F(GameImplWorldTest, TheSkyRisesAtGameOverAndGoesAtTheNextStart) {
     EXPECT_FALSE(sky->gameObject().activeSelf());
 }
 
-TEST_F(GameImplWorldTest, SaveMeResetsTheSun) {
+// While the offer is up the sun stands still; a saved run puts it back and releases it
+// after the same delay as a run's start.
+TEST_F(GameImplWorldTest, ASavedRunReleasesTheSunAgainAfterTheStartDelay) {
+    state->Coins = 5000;
     run->StartNewGame();
     Seconds(3);
     ASSERT_TRUE(SunOut());
-    run->OnGameOver();
+    run->OnPlayerKilled();
+    ASSERT_TRUE(run->offeringSaveMe());
+    const float held = sun->transform().position().x;
+    Seconds(2);
+    EXPECT_FLOAT_EQ(sun->transform().position().x, held);
+
     run->OnSaveMeActivated();
     EXPECT_FALSE(SunOut());
     EXPECT_FLOAT_EQ(sun->transform().position().x, Product::Gameplay::SunCollider::RESET_X);
+    Seconds(GameImpl::SUN_RELEASE_DELAY_IN_SECONDS - 0.1);
+    EXPECT_FALSE(SunOut());
+    Seconds(0.2);
+    EXPECT_TRUE(SunOut());
+    EXPECT_FLOAT_EQ(SunSpeed(), 4);
 }
 
 TEST_F(GameImplWorldTest, TheObstaclesAndSunstonesEventsReachTheRun) {
@@ -954,14 +1070,16 @@ TEST_F(GameImplRunnerTest, TheLevelEndMakesThePlayerCelebrate) {
     EXPECT_TRUE(rig.player->destroyed);
 }
 
-TEST_F(GameImplRunnerTest, SaveMePutsThePlayerStraightIntoRunning) {
+TEST_F(GameImplRunnerTest, SaveMePutsThePlayerStraightIntoRunningWhereItWasCaught) {
+    state->Coins = 5000;
     run->StartNewGame();
+    MovePlayerTo(12);
     rig.player->OnKilledFromSun();
-    Seconds(1.6);
-    ASSERT_FALSE(run->hasStarted());
+    ASSERT_TRUE(run->offeringSaveMe());
+    ASSERT_TRUE(rig.player->destroyed);
     run->OnSaveMeActivated();
     EXPECT_FALSE(rig.player->destroyed);
-    EXPECT_FLOAT_EQ(rig.object->transform().position().x, 0);
+    EXPECT_FLOAT_EQ(rig.object->transform().position().x, 12);
     EXPECT_EQ(rig.player->animationPlayer->GetCurrent(0), "Walk");
     EXPECT_TRUE(run->isRunning());
 }

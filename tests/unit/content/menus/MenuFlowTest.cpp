@@ -285,10 +285,12 @@ TEST_F(MenuFlow, InformationTextsShowTheirTextAndCloseOnlyWhenDismissible) {
 TEST_F(MenuFlow, TheSaveMeOfferShowsTheRunsPriceAndLapsesWhenItsCountdownEnds) {
     StartRunFromTheMainMenu();
     run->saveMePrice = 3200;
+    state->Coins = 12345;
     manager->ShowPopup(Menu::SaveMePopup, std::nullopt, false);
     Settle();
     ASSERT_TRUE(manager->IsPopupShown(Menu::SaveMePopup));
     EXPECT_EQ(TextOf(Menu::SaveMePopup, "SaveMePrice"), "3,200");
+    EXPECT_EQ(TextOf(Menu::SaveMePopup, "WalletValue"), "12,345");
     Seconds(Content::Menus::SaveMePopupTemplate::kCountdownSeconds - 2);
     EXPECT_TRUE(manager->IsPopupShown(Menu::SaveMePopup));
     EXPECT_EQ(TextOf(Menu::SaveMePopup, "Seconds"), "1");

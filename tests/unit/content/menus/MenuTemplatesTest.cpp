@@ -217,6 +217,7 @@ std::vector<MenuTemplates::Expectation> MenuTemplates::Expectations() {
         {Menu::InformationPopup, "OkButton", Button<Zelkor::UI::DismissPopupButton>()},
         {Menu::SaveMePopup, "SaveMeButton", Button<SaveMeButton>()},
         {Menu::SaveMePopup, "SaveMePrice", Has<Platform::Text>()},
+        {Menu::SaveMePopup, "WalletValue", Has<Product::UI::CoinsCounter>()},
         {Menu::SaveMePopup, "CountdownEffect", Has<Platform::Animator>()},
         {Menu::SaveMePopup, "NoThanksButton", Button<Zelkor::UI::DismissPopupButton>()},
         {Menu::MainMenu, "DailyRewardConditionalMenuButton",
