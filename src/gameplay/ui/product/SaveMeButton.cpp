@@ -33,6 +33,15 @@ void SaveMeButton::Init(const std::optional<Zelkor::UI::MenuParameters>& paramet
     }
 }
 
+void SaveMeButton::OnClick() {
+    if (GameImpl::instance == nullptr || !GameImpl::instance->hasStarted()) {
+        if (Zelkor::UI::UIManager::instance != nullptr)
+            Zelkor::UI::UIManager::instance->HidePopup(Zelkor::UI::Menu::SaveMePopup, false);
+        return;
+    }
+    PurchaseWithCoinsButton::OnClick();
+}
+
 void SaveMeButton::OnPurchased() {
     if (GameImpl::instance != nullptr) GameImpl::instance->OnSaveMeActivated();
 }

@@ -36,6 +36,9 @@ public:
     // which the descendant text "SaveMePrice" shows with thousands separators.
     void Init(const std::optional<Zelkor::UI::MenuParameters>& parameters) override;
 
+    // Pays only while there is a run to save: a popup opened after its run ended (a deep
+    // link) closes without taking the coins.
+    void OnClick() override;
     // The coins were paid: the run goes on (the run controller's OnSaveMeActivated).
     void OnPurchased() override;
     // Too few coins: stops the countdown until the insufficient-funds popup has gone, and

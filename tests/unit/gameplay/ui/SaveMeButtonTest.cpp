@@ -97,6 +97,19 @@ TEST_F(SaveMeButtonTest, ThePopupShowsTheCurrentPriceAndEachUseRaisesIt) {
     EXPECT_EQ(Button().itemId, "SaveMe3200");
 }
 
+TEST_F(SaveMeButtonTest, APopupOpenedAfterItsRunEndedClosesWithoutTakingTheCoins) {
+    run->OnGameOver();
+    Settle();
+    ASSERT_FALSE(run->hasStarted());
+    ShowOffer();
+    Press();
+    Settle();
+    EXPECT_EQ(state->Coins, 10000u);
+    EXPECT_EQ(state->TotalCoinsSpent, 0u);
+    EXPECT_EQ(Key("boughtItem", "item"), "-");
+    EXPECT_FALSE(manager->IsPopupShown(Menu::SaveMePopup));
+}
+
 TEST_F(SaveMeButtonTest, APurchaseIsBookedSavedAndReported) {
     ShowOffer();
     Press();
