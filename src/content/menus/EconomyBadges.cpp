@@ -45,7 +45,7 @@ GameObject& EconomyBadges::NewItem(GameObject& parent, Vector2 anchor, Vector2 p
         GameObject& text = W::Node(n.name, badge, W::kCenter, {0, 0}, {100, 60});
         text.AddComponent<Product::UI::NewGunUI>().showIfHaveNewGun = n.gun;
         text.AddComponent<Product::UI::NewSuitUI>().showIfHaveNewSuit = n.suit;
-        W::AddText(text, n.text, 19, P::TextDark, TextAnchor::MiddleCenter, true);
+        W::AddText(text, n.text, 17, P::TextDark, TextAnchor::MiddleCenter, true);
     }
     return badge;
 }
