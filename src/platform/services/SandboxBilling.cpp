@@ -1,0 +1,179 @@
+#include "platform/services/SandboxBilling.h"
+
+#include <algorithm>
+#include <chrono>
+#include <system_error>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Exceptions.h"
+#include "platform/core/Log.h"
+#include "platform/storage/Storage.h"
+
+namespace Platform {
+
+namespace {
+
+constexpr const char* kReceiptsKey = "receipts";
+
+// The receipts listed in the file's text; a FormatException says what is wrong.
+std::vector<std::string> ParseReceipts(const std::string& text) {
+    nlohmann::json root;
+    try {
+        root = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        throw FormatException(std::string("not JSON: ") + e.what());
+    }
+    if (!root.is_object() || root.size() != 1 || !root.contains(kReceiptsKey) ||
+        !root[kReceiptsKey].is_array()) {
+        throw FormatException("expected an object with one member, the list \"receipts\"");
+    }
+    std::vector<std::string> receipts;
+    const nlohmann::json& list = root[kReceiptsKey];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!list[i].is_string() || list[i].get<std::string>().empty()) {
+            throw FormatException("receipt " + std::to_string(i) +
+                                  " is not a non-empty product id");
+        }
+        std::string id = list[i].get<std::string>();
+        if (std::find(receipts.begin(), receipts.end(), id) == receipts.end()) {
+            receipts.push_back(std::move(id));
+        }
+    }
+    return receipts;
+}
+
+std::string ReceiptsJson(const std::vector<std::string>& receipts) {
+    return nlohmann::json{{kReceiptsKey, receipts}}.dump(2) + "\n";
+}
+
+}  // namespace
+
+SandboxBilling::SandboxBilling(std::filesystem::path receiptsFile)
+    : file_(std::move(receiptsFile)) {
+    Load();
+}
+
+void SandboxBilling::Load() {
+    std::error_code error;
+    const bool exists = std::filesystem::exists(file_, error);
+    if (error) {
+        writable_ = false;
+        Log::Warning("Billing: cannot look for \"" + file_.string() + "\": " + error.message() +
+                     "; the receipts there are left alone");
+        return;
+    }
+    if (!exists) return;
+    const std::uintmax_t size = std::filesystem::file_size(file_, error);
+    if (!error && size > kMaxFileBytes) {
+        KeepAside("it is larger than the limit of " + std::to_string(kMaxFileBytes) + " bytes");
+        return;
+    }
+    std::string text;
+    try {
+        text = Storage::ReadAllText(file_, kMaxFileBytes);
+    } catch (const Exception& e) {
+        writable_ = false;
+        Log::Warning(std::string("Billing: ") + e.what() + "; the receipts there are left alone");
+        return;
+    }
+    try {
+        receipts_ = ParseReceipts(text);
+    } catch (const FormatException& e) {
+        KeepAside(e.what());
+    }
+}
+
+void SandboxBilling::KeepAside(const std::string& reason) {
+    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+    std::error_code error;
+    std::filesystem::path aside;
+    for (int n = 0;; ++n) {
+        aside = file_;
+        aside += ".damaged-" + std::to_string(stamp) + (n ? "-" + std::to_string(n) : "");
+        if (!std::filesystem::exists(aside, error)) break;
+    }
+    std::filesystem::rename(file_, aside, error);
+    if (error) {
+        // Nothing is written over a file that could not be kept.
+        writable_ = false;
+        Log::Warning("Billing: \"" + file_.string() + "\" is damaged (" + reason +
+                     ") and could not be moved aside: " + error.message() +
+                     "; no purchase can be kept until it is mended");
+        return;
+    }
+    keptAside_ = aside;
+    Log::Warning("Billing: \"" + file_.string() + "\" is damaged (" + reason +
+                 "); it was kept as \"" + aside.string() + "\" and the store starts without receipts");
+}
+
+void SandboxBilling::Purchase(const std::string& productId, bool consumable, Callback done) {
+    if (open_) {
+        if (done) done(productId, Outcome::Busy);
+        return;
+    }
+    open_ = Open{productId, consumable, std::move(done)};
+}
+
+bool SandboxBilling::IsOwned(const std::string& productId) const {
+    return std::find(receipts_.begin(), receipts_.end(), productId) != receipts_.end();
+}
+
+std::vector<std::string> SandboxBilling::Receipts() const { return receipts_; }
+
+std::optional<std::string> SandboxBilling::PendingProduct() const {
+    if (!open_) return std::nullopt;
+    return open_->productId;
+}
+
+void SandboxBilling::FailNextPurchase(Outcome failure) {
+    if (failure != Outcome::Declined && failure != Outcome::Unreachable) {
+        throw NotSupportedException("a sandbox purchase can only be made to fail as declined or "
+                                "unreachable");
+    }
+    nextFailure_ = failure;
+}
+
+void SandboxBilling::Confirm() {
+    if (!open_) return;
+    if (nextFailure_) {
+        const Outcome failure = *nextFailure_;
+        nextFailure_.reset();
+        Finish(failure);
+        return;
+    }
+    if (!open_->consumable && !IsOwned(open_->productId)) {
+        if (!writable_) {
+            Finish(Outcome::Unreachable);
+            return;
+        }
+        std::vector<std::string> receipts = receipts_;
+        receipts.push_back(open_->productId);
+        try {
+            Storage::AtomicWrite(file_, ReceiptsJson(receipts));
+        } catch (const Exception& e) {
+            Log::Warning(std::string("Billing: the receipt was not kept, so the purchase of \"") +
+                         open_->productId + "\" failed: " + e.what());
+            Finish(Outcome::Unreachable);
+            return;
+        }
+        receipts_ = std::move(receipts);
+    }
+    Finish(Outcome::Completed);
+}
+
+void SandboxBilling::Cancel() {
+    if (open_) Finish(Outcome::Cancelled);
+}
+
+void SandboxBilling::Finish(Outcome outcome) {
+    // Taken out first: the callback may start the next purchase.
+    Open open = std::move(*open_);
+    open_.reset();
+    if (open.done) open.done(open.productId, outcome);
+}
+
+}  // namespace Platform
