@@ -4,7 +4,9 @@
 #include <string>
 
 #include "economy/GameShop.h"
+#include "economy/ui/SuitButton.h"
 #include "economy/ui/SuitsList.h"
+#include "economy/ui/WeaponButton.h"
 #include "economy/ui/WeaponsList.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
@@ -62,6 +64,52 @@ TEST_F(GameListsTest, CountAndCurrentFollowTheCatalogue) {
         EXPECT_EQ(weapons->GetCurrentIndex(), c.weaponIndex);
         EXPECT_EQ(suits->GetCurrentIndex(), c.suitIndex);
     }
+}
+
+// A weapon button shows the i-th weapon and marks it when current; selecting an owned one
+// makes it the current weapon (and the suit button the current suit); an unowned one is not
+// selected. Showing a button clears its new-item badge.
+TEST_F(GameListsTest, ButtonsSelectOwnedItems) {
+    Zelkor::GameState::OwnedWeapons = {"w.normal", "w.laser"};
+    Zelkor::GameState::OwnedSuits = {"s.normal"};
+    state->CurrentWeapon = "w.normal";
+    state->CurrentSuit = "s.normal";
+    GameShop::haveNewGun = GameShop::haveNewSuit = true;
+
+    Platform::GameObject* w = Platform::GameObject::Create("weapon");
+    Platform::GameObject* wMarker = Platform::GameObject::Create("selected", w);
+    auto& weapon = w->AddComponent<Product::UI::WeaponButton>();
+    weapon.selected = wMarker;
+    EXPECT_FALSE(GameShop::haveNewGun);
+    EXPECT_TRUE(GameShop::haveNewSuit);
+
+    weapon.Configure(0);
+    EXPECT_EQ(weapon.productId, "w.normal");
+    EXPECT_TRUE(weapon.isSelected());
+    EXPECT_TRUE(wMarker->activeSelf());  // the current one is marked
+    weapon.Configure(1);
+    EXPECT_EQ(weapon.productId, "w.laser");
+    EXPECT_FALSE(wMarker->activeSelf());
+    int raised = 0;
+    weapon.OnSelectedEvent.Add([&](Zelkor::UI::ListItem*, const std::string&) { ++raised; });
+    EXPECT_TRUE(weapon.SelectIfPossible());
+    EXPECT_EQ(state->CurrentWeapon, "w.laser");
+    EXPECT_TRUE(wMarker->activeSelf());
+    EXPECT_EQ(raised, 1);
+    weapon.Configure(2);  // not owned
+    EXPECT_FALSE(weapon.SelectIfPossible());
+    EXPECT_EQ(state->CurrentWeapon, "w.laser");
+
+    Platform::GameObject* s = Platform::GameObject::Create("suit");
+    auto& suit = s->AddComponent<Product::UI::SuitButton>();
+    EXPECT_FALSE(GameShop::haveNewSuit);
+    suit.Configure(1);
+    EXPECT_FALSE(suit.SelectIfPossible());
+    Zelkor::GameState::OwnedSuits.insert("s.gold");
+    EXPECT_TRUE(suit.SelectIfPossible());
+    EXPECT_EQ(state->CurrentSuit, "s.gold");
+    Zelkor::GameState::OwnedWeapons.clear();
+    Zelkor::GameState::OwnedSuits.clear();
 }
 
 }  // namespace WeaponsListTests
