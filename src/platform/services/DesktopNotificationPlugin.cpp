@@ -169,22 +169,13 @@ void DesktopNotificationPlugin::Load() {
             reason = e.what();
         }
     }
-    // Kept aside under a name no earlier damaged file has.
-    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
     std::filesystem::path aside;
-    for (int n = 0;; ++n) {
-        aside = file_;
-        aside += ".damaged-" + std::to_string(stamp) + (n ? "-" + std::to_string(n) : "");
-        if (!std::filesystem::exists(aside, error)) break;
-    }
-    std::filesystem::rename(file_, aside, error);
-    if (error) {
+    try {
+        aside = Storage::MoveAside(file_);
+    } catch (const Exception& e) {
         writable_ = false;
         Log::Warning("Notifications: \"" + file_.string() + "\" is damaged (" + reason +
-                     ") and could not be moved aside: " + error.message() +
-                     "; the schedule there is left alone");
+                     ") and " + e.what() + "; the schedule there is left alone");
         return;
     }
     keptAside_ = aside;

@@ -1,7 +1,6 @@
 #include "platform/services/SandboxBilling.h"
 
 #include <algorithm>
-#include <chrono>
 #include <system_error>
 #include <utility>
 
@@ -86,23 +85,14 @@ void SandboxBilling::Load() {
 }
 
 void SandboxBilling::KeepAside(const std::string& reason) {
-    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
-    std::error_code error;
     std::filesystem::path aside;
-    for (int n = 0;; ++n) {
-        aside = file_;
-        aside += ".damaged-" + std::to_string(stamp) + (n ? "-" + std::to_string(n) : "");
-        if (!std::filesystem::exists(aside, error)) break;
-    }
-    std::filesystem::rename(file_, aside, error);
-    if (error) {
+    try {
+        aside = Storage::MoveAside(file_);
+    } catch (const Exception& e) {
         // Nothing is written over a file that could not be kept.
         writable_ = false;
-        Log::Warning("Billing: \"" + file_.string() + "\" is damaged (" + reason +
-                     ") and could not be moved aside: " + error.message() +
-                     "; no purchase can be kept until it is mended");
+        Log::Warning("Billing: \"" + file_.string() + "\" is damaged (" + reason + ") and " +
+                     e.what() + "; no purchase can be kept until it is mended");
         return;
     }
     keptAside_ = aside;

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -379,6 +380,24 @@ void Storage::AtomicWrite(const fs::path& path, std::string_view bytes) {
 void Storage::AtomicWrite(const fs::path& path, std::string_view bytes,
                           const fs::path& backupPath) {
     AtomicWriteImpl(path, bytes, &backupPath);
+}
+
+fs::path Storage::MoveAside(const fs::path& path) {
+    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+    std::error_code error;
+    fs::path aside;
+    for (int n = 0;; ++n) {
+        aside = path;
+        aside += ".damaged-" + std::to_string(stamp) + (n ? "-" + std::to_string(n) : "");
+        if (!fs::exists(aside, error)) break;
+    }
+    fs::rename(path, aside, error);
+    if (error) {
+        throw IOException("cannot move \"" + path.string() + "\" aside: " + error.message());
+    }
+    return aside;
 }
 
 void Storage::KeepCopy(const fs::path& path, const fs::path& copyPath, std::size_t maxCopyBytes) {

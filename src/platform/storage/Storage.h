@@ -52,6 +52,11 @@ public:
     static void KeepCopy(const std::filesystem::path& path, const std::filesystem::path& copyPath,
                          std::size_t maxCopyBytes);
 
+    // Renames the damaged file at `path` to `path` + ".damaged-<unix time>" (with "-N" added
+    // when that name is taken), so nothing is written over it; returns the new name. An
+    // IOException names the file when it cannot be moved.
+    static std::filesystem::path MoveAside(const std::filesystem::path& path);
+
     // Removes the temporary files that atomic writes of `target` left in its folder when
     // their process was killed (their names carry the writer's process id: a writer that
     // no longer runs, or this process, which must have no write of `target` under way).
