@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "ProgramPaths.h"
+#include "ProgramScript.h"
 #include "support/ProgramRun.h"
 #include "support/TempDir.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ProgramPaths.h"
+#include "ProgramScript.h"
 #include "support/ProgramRun.h"
 #include "support/ScopedTimeZone.h"
 #include "support/TempDir.h"
@@ -22,11 +22,6 @@ namespace {
 
 constexpr long long kNoon = 1766491200;  // 2025-12-23 12:00 UTC
 constexpr long long kDay = 86400;
-
-// Presses the control by its name at `at` seconds.
-std::string Press(double at, const std::string& control) {
-    return std::to_string(at) + " press " + control + "\n";
-}
 
 // Opens the daily reward menu from the main menu and collects, as a player would.
 const std::string kCollect = Press(2, "DailyRewardConditionalMenuButton") +

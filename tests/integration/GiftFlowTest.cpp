@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ProgramPaths.h"
+#include "ProgramScript.h"
 #include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
@@ -23,11 +23,6 @@ constexpr double kNow = 1'800'000'000;
 // Minutes before the second and the third gift (assets/catalogue/shop.json).
 constexpr double kSecondWait = 15 * 60;
 constexpr double kThirdWait = 30 * 60;
-
-// Presses the control by its name at `at` seconds.
-std::string Press(double at, const std::string& name) {
-    return std::to_string(at) + " press " + name;
-}
 
 class GiftFlow : public testing::Test {
 protected:

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ProgramPaths.h"
+#include "ProgramScript.h"
 #include "support/ProgramRun.h"
 #include "support/TempDir.h"
 

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "ProgramPaths.h"
+#include "ProgramScript.h"
 #include "support/ProgramRun.h"
 #include "support/ScopedTimeZone.h"
 #include "support/TempDir.h"
@@ -24,9 +24,6 @@ namespace {
 constexpr long long kNoon = 1766491200;  // 2025-12-23 12:00 UTC
 constexpr long long kDay = 86400;
 
-std::string Press(double at, const std::string& control) {
-    return std::to_string(at) + " press " + control + "\n";
-}
 class NewItemBadge : public testing::Test {
 protected:
     NewItemBadge() : zone_("UTC") { std::filesystem::create_directories(data); }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ProgramPaths.h"
+#include "ProgramScript.h"
 #include "support/ProgramRun.h"
 #include "support/TempDir.h"
 

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 
-#include "ProgramPaths.h"
+#include "ProgramScript.h"
 #include "support/ProgramRun.h"
 #include "support/ScopedTimeZone.h"
 #include "support/TempDir.h"
