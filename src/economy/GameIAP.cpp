@@ -217,9 +217,11 @@ void GameIAP::UpdatePurchasesInState() {
 }
 
 bool GameIAP::IsConsumable(const std::string& productId) const {
+    // Only the shop's further products (coin packs) besides the two upgrades; anything
+    // the shop does not list keeps its receipt, so a paid item is never lost.
     return productId != PrependGameNamespace(DOUBLE_COINS) &&
            productId != PrependGameNamespace(STARTER_PACK) &&
-           GameShop::FindWeapon(productId) == nullptr && GameShop::FindSuit(productId) == nullptr;
+           Zelkor::InAppPurchase::Shop::additionalIAPPricesInUSD.contains(productId);
 }
 
 bool GameIAP::IsReflectedInState(const std::string& productId) const {

@@ -50,8 +50,8 @@ public:
     // Adds what the receipts hold and the state does not show; never takes anything away.
     void UpdatePurchasesInState() override;
     void GrantProduct(const std::string& productId) override;
-    // Weapons, suits, the double gems and the starter pack are kept for good; anything
-    // else (coin packs) can be bought again.
+    // The shop's further products other than the double gems and the starter pack (coin
+    // packs) can be bought again; everything else is kept for good.
     bool IsConsumable(const std::string& productId) const override;
     bool IsReflectedInState(const std::string& productId) const override;
 

@@ -331,10 +331,13 @@ TEST_F(StoreWorld, WithoutBillingNothingIsForSaleOrOwned) {
 TEST_F(StoreWorld, ItemsAndUpgradesKeepReceiptsAndCoinPacksDoNot) {
     MakeShop();
     MakeStore();
-    for (const char* kept : {"laser", "suitgold", "doublecoins", "starterpack"}) {
+    Zelkor::InAppPurchase::Shop::additionalIAPPricesInUSD = {
+        {Id("doublecoins"), 2.99f}, {Id("starterpack"), 4.99f}, {Id("gems500"), 0.99f}};
+    for (const char* kept : {"laser", "suitgold", "doublecoins", "starterpack", "unknown"}) {
         EXPECT_FALSE(iap->IsConsumable(Id(kept))) << kept;
     }
     EXPECT_TRUE(iap->IsConsumable(Id("gems500")));
+    Zelkor::InAppPurchase::Shop::additionalIAPPricesInUSD.clear();
 }
 
 // Restoring.
