@@ -19,7 +19,7 @@ void SettingsMenuTemplate::Build(GameObject& root) {
     GameObject& panel = ListPanel::Build(root, "Settings", {520, 440});
 
     // Rows tall enough for the switches.
-    constexpr float kHeight = 76;
+    constexpr float kHeight = 74;
     GameObject& music = ListPanel::Row(panel, "MusicRow", 0, "Music", kHeight);
     AudioSwitches::Music(music, W::kRight, {-10, 0});
     GameObject& sound = ListPanel::Row(panel, "SoundRow", 1, "Sound", kHeight);
