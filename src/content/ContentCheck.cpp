@@ -75,18 +75,20 @@ void ContentCheck::StarterPackItemsAreSold(const Product::InAppPurchase::GameIAP
                              "\"" + suffixes[i] + "\" is not " + kind + " the shop sells");
         }
     };
-    require(store.STARTER_PACK_GUNS_COMZELKORGAME, "STARTER_PACK_GUNS_COMZELKORGAME",
-            [&](const std::string& suffix) {
-                return std::any_of(shop.weapons.begin(), shop.weapons.end(),
-                                   [&](const auto& weapon) { return weapon.comZelkorGame == suffix; });
-            },
-            "a weapon");
-    require(store.STARTER_PACK_SUITS_COMZELKORGAME, "STARTER_PACK_SUITS_COMZELKORGAME",
-            [&](const std::string& suffix) {
-                return std::any_of(shop.suits.begin(), shop.suits.end(),
-                                   [&](const auto& suit) { return suit.comZelkorGame == suffix; });
-            },
-            "a suit");
+    require(
+        store.STARTER_PACK_GUNS_COMZELKORGAME, "STARTER_PACK_GUNS_COMZELKORGAME",
+        [&](const std::string& suffix) {
+            return std::any_of(shop.weapons.begin(), shop.weapons.end(),
+                               [&](const auto& weapon) { return weapon.comZelkorGame == suffix; });
+        },
+        "a weapon");
+    require(
+        store.STARTER_PACK_SUITS_COMZELKORGAME, "STARTER_PACK_SUITS_COMZELKORGAME",
+        [&](const std::string& suffix) {
+            return std::any_of(shop.suits.begin(), shop.suits.end(),
+                               [&](const auto& suit) { return suit.comZelkorGame == suffix; });
+        },
+        "a suit");
 }
 
 void ContentCheck::WeaponsFireKnownBullets(const Product::WeaponsConfig& weapons,

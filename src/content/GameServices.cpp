@@ -37,7 +37,8 @@ void AddStore(GameObject& services) {
 
     const Settings& settings = Settings::Current();
     if (!settings.ServiceEnabled("billing")) return;
-    auto billing = std::make_unique<SandboxBilling>(Storage::DataDirectory() / GameServices::kReceiptsFile);
+    auto billing =
+        std::make_unique<SandboxBilling>(Storage::DataDirectory() / GameServices::kReceiptsFile);
     if (settings.BillingSandboxFailure() == "declined") {
         billing->FailNextPurchase(BillingService::Outcome::Declined);
     } else if (settings.BillingSandboxFailure() == "unreachable") {

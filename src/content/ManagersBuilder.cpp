@@ -54,8 +54,8 @@ void ManagersBuilder::Build(MainSceneParts& parts) {
                                           AssetText::FileName(weapons.weaponsAsset));
     ContentCheck::WeaponsFireKnownBullets(weapons, AssetText::FileName(weapons.weaponsAsset),
                                           bullets, AssetText::FileName(bullets.bulletsAsset));
-    if (const auto* store =
-            dynamic_cast<const Product::InAppPurchase::GameIAP*>(Zelkor::InAppPurchase::IAP::instance)) {
+    if (const auto* store = dynamic_cast<const Product::InAppPurchase::GameIAP*>(
+            Zelkor::InAppPurchase::IAP::instance)) {
         ContentCheck::StarterPackItemsAreSold(
             *store, AssetText::FileName(Product::InAppPurchase::GameIAP::STARTER_PACK_ASSET), shop);
     }

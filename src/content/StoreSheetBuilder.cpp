@@ -26,15 +26,14 @@ GameObject& StoreSheetBuilder::Build() {
     W::Dimmer(sheet, P::Dim, false);
     GameObject& panel =
         W::TitledPanel("StorePanel", sheet, W::kCenter, {0, 0}, {600, 330}, "Store");
-    Platform::Text& name = W::Label("ProductName", panel, W::kTop, {0, -112}, {540, 56}, "",
-                                    W::kLabelSize + 6, P::TextDark,
-                                    Platform::TextAnchor::MiddleCenter, true);
-    Platform::Text& price = W::Label("Price", panel, W::kTop, {0, -166}, {540, 44}, "",
-                                     W::kLabelSize, P::TextDark);
-    GameObject& cancel = W::TextButton(Product::UI::StoreSheet::CANCEL_BUTTON, panel, W::kBottom,
-                                       {-130, 34}, {220, W::kButtonHeight},
-                                       std::string(Product::UI::StoreSheet::CANCEL_TEXT),
-                                       Style::Teal);
+    Platform::Text& name =
+        W::Label("ProductName", panel, W::kTop, {0, -112}, {540, 56}, "", W::kLabelSize + 6,
+                 P::TextDark, Platform::TextAnchor::MiddleCenter, true);
+    Platform::Text& price =
+        W::Label("Price", panel, W::kTop, {0, -166}, {540, 44}, "", W::kLabelSize, P::TextDark);
+    GameObject& cancel = W::TextButton(
+        Product::UI::StoreSheet::CANCEL_BUTTON, panel, W::kBottom, {-130, 34},
+        {220, W::kButtonHeight}, std::string(Product::UI::StoreSheet::CANCEL_TEXT), Style::Teal);
     GameObject& buy = W::TextButton(Product::UI::StoreSheet::BUY_BUTTON, panel, W::kBottom,
                                     {130, 34}, {220, W::kButtonHeight},
                                     std::string(Product::UI::StoreSheet::BUY_TEXT), Style::Sun);

@@ -81,8 +81,8 @@ void GameIAP::LoadStarterPack(std::string_view text, const std::string& fileName
                            "STARTER_PACK_SUITS_COMZELKORGAME"},
                           where);
     const std::string coinsAt = RenderJson::Path(where, "STARTER_PACK_COINS");
-    const int coins = RenderJson::Integer(RenderJson::Require(root, "STARTER_PACK_COINS", where),
-                                          coinsAt);
+    const int coins =
+        RenderJson::Integer(RenderJson::Require(root, "STARTER_PACK_COINS", where), coinsAt);
     if (coins < 0) RenderJson::Fail(coinsAt, "must not be negative");
     std::vector<std::string> guns = SuffixList(root, "STARTER_PACK_GUNS_COMZELKORGAME", where);
     std::vector<std::string> suits = SuffixList(root, "STARTER_PACK_SUITS_COMZELKORGAME", where);
@@ -116,7 +116,9 @@ void GameIAP::GrantCoins(std::uint32_t amount) {
     }
 }
 
-void GameIAP::GrantProduct(const std::string& productId) { TryGrant(productId, 1); }
+void GameIAP::GrantProduct(const std::string& productId) {
+    TryGrant(productId, 1);
+}
 
 void GameIAP::TryGrant(const std::string& productId, int attempt) {
     if (GameState::instance && Zelkor::InAppPurchase::Shop::initialized()) {
@@ -201,7 +203,8 @@ void GameIAP::UpdatePurchasesInState() {
         state->DoubleCoins = true;
         changed = true;
     }
-    if (IsOwned(PrependGameNamespace(STARTER_PACK)) && !IsReflectedInState(PrependGameNamespace(STARTER_PACK))) {
+    if (IsOwned(PrependGameNamespace(STARTER_PACK)) &&
+        !IsReflectedInState(PrependGameNamespace(STARTER_PACK))) {
         state->StarterPackTimeout = -1;
         AddStarterPackItems();
         changed = true;
@@ -211,7 +214,8 @@ void GameIAP::UpdatePurchasesInState() {
     // open screens show them); that needs the catalogue.
     if (!IsAvailable() || !Zelkor::InAppPurchase::Shop::initialized()) return;
     for (const std::string& receipt : billing_->Receipts()) {
-        const bool item = GameShop::FindWeapon(receipt) != nullptr || GameShop::FindSuit(receipt) != nullptr;
+        const bool item =
+            GameShop::FindWeapon(receipt) != nullptr || GameShop::FindSuit(receipt) != nullptr;
         if (item && !IsReflectedInState(receipt)) Grant(receipt);
     }
 }
@@ -238,7 +242,8 @@ bool GameIAP::IsReflectedInState(const std::string& productId) const {
         }
         return true;
     }
-    if (GameShop::FindWeapon(productId) != nullptr) return GameState::OwnedWeapons.contains(productId);
+    if (GameShop::FindWeapon(productId) != nullptr)
+        return GameState::OwnedWeapons.contains(productId);
     if (GameShop::FindSuit(productId) != nullptr) return GameState::OwnedSuits.contains(productId);
     // A receipt of a product the catalogue no longer has: nothing the state could show.
     return true;

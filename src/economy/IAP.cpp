@@ -46,7 +46,8 @@ void IAP::OnBillingAnswer(const std::string& productId, Outcome outcome) {
             approvedPurchases.insert(productId);
             // A player who paid real money sees no static adverts from now on.
             if (const auto& state = GameState::instance;
-                state != nullptr && state->ShopEngagement < GameState::ShopEngagementType::RealBuyer) {
+                state != nullptr &&
+                state->ShopEngagement < GameState::ShopEngagementType::RealBuyer) {
                 state->ShopEngagement = GameState::ShopEngagementType::RealBuyer;
             }
             if (instance != nullptr) {
@@ -116,9 +117,13 @@ void IAP::SetBilling(std::unique_ptr<Platform::BillingService> billing) {
     billing_ = std::move(billing);
 }
 
-bool IAP::IsConsumable(const std::string&) const { return false; }
+bool IAP::IsConsumable(const std::string&) const {
+    return false;
+}
 
-bool IAP::IsReflectedInState(const std::string&) const { return true; }
+bool IAP::IsReflectedInState(const std::string&) const {
+    return true;
+}
 
 void IAP::Awake() {
     instance = this;

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "economy/StorePrices.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
-#include "economy/StorePrices.h"
 #include "platform/services/BillingService.h"
 
 namespace Zelkor::InAppPurchase {

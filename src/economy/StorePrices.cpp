@@ -31,8 +31,8 @@ bool IsCurrencyCode(const std::string& code) {
 void StorePrices::Load(std::string_view text, const std::string& fileName) {
     const std::string where = fileName + ": ";
     if (text.size() > kMaxBytes) {
-        RenderJson::Fail(fileName, "is larger than the limit of " + std::to_string(kMaxBytes) +
-                                       " bytes");
+        RenderJson::Fail(fileName,
+                         "is larger than the limit of " + std::to_string(kMaxBytes) + " bytes");
     }
     const nlohmann::json root = RenderJson::Parse(text, fileName);
     if (!root.is_object()) RenderJson::Fail(fileName, "expected an object");
@@ -58,7 +58,8 @@ void StorePrices::Load(std::string_view text, const std::string& fileName) {
         const nlohmann::json& amountJson = RenderJson::Require(entry, "amount", at);
         if (!amountJson.is_number()) RenderJson::Fail(amountAt, "expected a number");
         const double amount = amountJson.get<double>();
-        if (!std::isfinite(amount) || amount < 0) RenderJson::Fail(amountAt, "must not be negative");
+        if (!std::isfinite(amount) || amount < 0)
+            RenderJson::Fail(amountAt, "must not be negative");
         const std::string currencyAt = RenderJson::Path(at, "currency");
         const std::string currency =
             RenderJson::String(RenderJson::Require(entry, "currency", at), currencyAt);

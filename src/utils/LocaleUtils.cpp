@@ -72,8 +72,8 @@ struct Currency {
 
 // The currencies the store is likely to price in; others are written with their code.
 constexpr Currency kCurrencies[] = {
-    {"USD", "$", 2},  {"EUR", "\u20ac", 2}, {"GBP", "\u00a3", 2}, {"JPY", "\u00a5", 0},
-    {"CAD", "CA$", 2}, {"AUD", "A$", 2},    {"BRL", "R$", 2},     {"RUB", "\u20bd", 2},
+    {"USD", "$", 2},       {"EUR", "\u20ac", 2}, {"GBP", "\u00a3", 2}, {"JPY", "\u00a5", 0},
+    {"CAD", "CA$", 2},     {"AUD", "A$", 2},     {"BRL", "R$", 2},     {"RUB", "\u20bd", 2},
     {"PLN", "z\u0142", 2}, {"INR", "\u20b9", 2}, {"KRW", "\u20a9", 0},
 };
 
@@ -87,8 +87,8 @@ struct MoneyStyle {
 MoneyStyle StyleOf(std::string_view language, std::string_view country) {
     // Amount first, decimal comma, symbol after a space.
     static constexpr std::string_view kAfter[] = {"de", "fr", "es", "it", "ru", "pl", "sv", "fi",
-                                                  "cs", "sk", "da", "nb", "no", "uk", "tr",
-                                                  "ro", "hu", "el", "bg", "lt", "lv", "et"};
+                                                  "cs", "sk", "da", "nb", "no", "uk", "tr", "ro",
+                                                  "hu", "el", "bg", "lt", "lv", "et"};
     // Symbol first with a space, decimal comma.
     static constexpr std::string_view kBeforeSpaced[] = {"nl", "pt"};
     if (language == "pt" && country == "PT") return {',', true, true};
@@ -167,8 +167,7 @@ std::string LocaleUtils::FormatPrice(double amount, const std::string& currency,
 }
 
 std::string LocaleUtils::FormatPrice(double amount, const std::string& currency) {
-    return FormatPrice(amount, currency, languageCode().value_or("en"),
-                       countryCode().value_or(""));
+    return FormatPrice(amount, currency, languageCode().value_or("en"), countryCode().value_or(""));
 }
 
 const char* LocaleUtils::NameOf(SystemLanguage language) {

@@ -76,8 +76,7 @@ public:
     // German with EUR). A currency beyond the table keeps its code after the amount
     // ("0.99 XYZ").
     static std::string FormatPrice(double amount, const std::string& currency,
-                                   const std::string& languageCode,
-                                   const std::string& countryCode);
+                                   const std::string& languageCode, const std::string& countryCode);
     // The same for the device's locale (English when it cannot be asked).
     static std::string FormatPrice(double amount, const std::string& currency);
 

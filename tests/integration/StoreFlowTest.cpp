@@ -47,9 +47,17 @@ protected:
         std::ofstream file(script);
         for (const std::string& line : input) file << line;
         file.close();
-        std::vector<std::string> args = {"--headless", "--seconds", std::to_string(seconds),
-                                         "--data-dir", data.string(), "--input", script,
-                                         "--now", "1800000000", "--seed", "3"};
+        std::vector<std::string> args = {"--headless",
+                                         "--seconds",
+                                         std::to_string(seconds),
+                                         "--data-dir",
+                                         data.string(),
+                                         "--input",
+                                         script,
+                                         "--now",
+                                         "1800000000",
+                                         "--seed",
+                                         "3"};
         if (!settings.empty()) {
             std::ofstream(dir / "settings.json") << settings;
             args.push_back("--settings");

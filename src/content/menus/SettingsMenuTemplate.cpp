@@ -26,8 +26,8 @@ void SettingsMenuTemplate::Build(GameObject& root) {
     AudioSwitches::Sound(sound, W::kRight, {-10, 0});
     // Earlier store purchases back (a new install, a lost save); gone without a store.
     GameObject& purchases = ListPanel::Row(panel, "PurchasesRow", 2, "Purchases", kHeight);
-    GameObject& restore = W::TextButton("RestoreTransactionsButton", purchases, W::kRight,
-                                        {-10, 0}, {170, W::kButtonHeight}, "Restore",
+    GameObject& restore = W::TextButton("RestoreTransactionsButton", purchases, W::kRight, {-10, 0},
+                                        {170, W::kButtonHeight}, "Restore",
                                         MenuArt::ButtonStyle::Sun, MenuArt::Icon::None, 28);
     restore.AddComponent<Zelkor::InAppPurchase::UI::RestoreTransactionsButton>().row = &purchases;
     GameObject& version = ListPanel::Row(panel, "VersionRow", 3, "Version", kHeight);

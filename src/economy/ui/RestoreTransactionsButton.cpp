@@ -10,8 +10,8 @@ namespace Zelkor::InAppPurchase::UI {
 void RestoreTransactionsButton::Awake() {
     button = GetComponent<Platform::Button>();
     if (button == nullptr) {
-        throw Platform::NullValueException("RestoreTransactionsButton on \"" +
-                                           gameObject().name() + "\" needs a button on its object");
+        throw Platform::NullValueException("RestoreTransactionsButton on \"" + gameObject().name() +
+                                           "\" needs a button on its object");
     }
     button->onClick().Add([this] { OnClick(); });
 }

@@ -41,7 +41,8 @@ void StoreSheet::Awake() {
 
 void StoreSheet::Update() {
     const Platform::SandboxBilling* store = Sandbox();
-    const std::optional<std::string> open = store != nullptr ? store->PendingProduct() : std::nullopt;
+    const std::optional<std::string> open =
+        store != nullptr ? store->PendingProduct() : std::nullopt;
     if (open == shown_) return;
     if (shown_) Hide();
     if (open) Show(*open);
@@ -49,7 +50,8 @@ void StoreSheet::Update() {
 
 void StoreSheet::Show(const std::string& productId) {
     shown_ = productId;
-    if (productName != nullptr) productName->SetText(InAppPurchase::GameIAP::DisplayName(productId));
+    if (productName != nullptr)
+        productName->SetText(InAppPurchase::GameIAP::DisplayName(productId));
     if (price != nullptr) price->SetText(PriceText(productId));
     sheet->SetActive(true);
     if (!Zelkor::Gameplay::Engine::IsPaused()) {
@@ -74,7 +76,8 @@ void StoreSheet::Hide() {
     }
     if (lockedMenus_) {
         lockedMenus_ = false;
-        if (Zelkor::UI::UIManager::instance != nullptr) Zelkor::UI::UIManager::instance->EnableInput();
+        if (Zelkor::UI::UIManager::instance != nullptr)
+            Zelkor::UI::UIManager::instance->EnableInput();
     }
 }
 

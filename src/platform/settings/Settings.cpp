@@ -105,9 +105,9 @@ void Apply(const Json& settings, Settings::Values& values, std::string_view sour
         const std::string text = value.get<std::string>();
         if (key == kBillingFailureKey && !text.empty() && text != "declined" &&
             text != "unreachable") {
-            Reject(Quoted(key) + " must be \"\", \"declined\" or \"unreachable\", not " +
-                       Quoted(text),
-                   source);
+            Reject(
+                Quoted(key) + " must be \"\", \"declined\" or \"unreachable\", not " + Quoted(text),
+                source);
         }
         values.*(known->field) = text;
     }

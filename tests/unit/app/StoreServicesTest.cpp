@@ -35,7 +35,9 @@ TEST(StoreServices, TheSettingsChooseTheStoreAndHowItsNextPurchaseEnds) {
     const Case cases[] = {
         {"{}", true, {Result::Completed, Result::Completed}},
         {R"({"billing_sandbox_failure": "declined"})", true, {Result::Failed, Result::Completed}},
-        {R"({"billing_sandbox_failure": "unreachable"})", true, {Result::Failed, Result::Completed}},
+        {R"({"billing_sandbox_failure": "unreachable"})",
+         true,
+         {Result::Failed, Result::Completed}},
         {R"({"services": {"billing": false}})", false, {Result::Unavailable, Result::Unavailable}},
     };
     const bool echo = Platform::Log::Echo();
@@ -61,7 +63,8 @@ TEST(StoreServices, TheSettingsChooseTheStoreAndHowItsNextPurchaseEnds) {
             const auto* store = dynamic_cast<Product::InAppPurchase::GameIAP*>(IAP::instance);
             ASSERT_NE(store, nullptr);
             EXPECT_GT(store->STARTER_PACK_COINS, 0u);
-            for (const char* product : {"com.zelkor.mirkzal.doublecoins", "com.zelkor.mirkzal.suitgold"}) {
+            for (const char* product :
+                 {"com.zelkor.mirkzal.doublecoins", "com.zelkor.mirkzal.suitgold"}) {
                 IAP::Purchase(product);
                 if (Platform::SandboxBilling* sandbox = Product::UI::StoreSheet::Sandbox()) {
                     sandbox->Confirm();

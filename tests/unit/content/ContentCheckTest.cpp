@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "content/ContentCheck.h"
 #include "content/AssetText.h"
+#include "content/ContentCheck.h"
 #include "economy/GameIAP.h"
 #include "economy/GameShop.h"
 #include "gameplay/world/BulletsConfig.h"

@@ -46,7 +46,8 @@ TEST(StorePrices, ABadListNamesTheFileAndFieldAndKeepsTheOldOne) {
         {R"({"price": []})", "price"},
         {R"([1])", "p.json: expected an object"},
         {"{", "p.json"},
-        {std::string(StorePrices::kMaxBytes + 1, ' '), "p.json: is larger than the limit of 65536 bytes"},
+        {std::string(StorePrices::kMaxBytes + 1, ' '),
+         "p.json: is larger than the limit of 65536 bytes"},
     };
     StorePrices prices;
     prices.Load(R"({"prices": [{"product": "kept", "amount": 1, "currency": "USD"}]})", "p.json");

@@ -32,7 +32,9 @@ using Zelkor::Reporting::BI;
 
 const std::string kPrefix = "com.zelkor.mirkzal.";
 
-std::string Id(const std::string& suffix) { return kPrefix + suffix; }
+std::string Id(const std::string& suffix) {
+    return kPrefix + suffix;
+}
 
 // A player with a saved state in a temporary folder, a shop of three weapons and two
 // suits, and the store layer over a sandbox store keeping its receipts there. What the
@@ -53,10 +55,10 @@ protected:
         state = GameState::Create();
         state->Version = "test";
         state->Coins = 1000;
-        tokens_.push_back({&IAP::OnPurchaseEnded, IAP::OnPurchaseEnded.Add(
-                                                      [this](const std::string& id, Result r) {
-                                                          ended.push_back({id, r});
-                                                      })});
+        tokens_.push_back({&IAP::OnPurchaseEnded,
+                           IAP::OnPurchaseEnded.Add([this](const std::string& id, Result r) {
+                               ended.push_back({id, r});
+                           })});
         weaponEvents_ = GameIAP::OnWeaponPurchased.Add(
             [this](const std::string& id) { heard.push_back("weapon " + id); });
         suitEvents_ = GameIAP::OnSuitPurchased.Add(
@@ -304,9 +306,9 @@ TEST_F(StoreWorld, CancelledFailedAndBusyPurchasesChangeNothing) {
     sandbox->Confirm();
 
     EXPECT_EQ(ended, (std::vector<Ended>{{Id("bomb"), Result::Unavailable},
-                                          {Id("laser"), Result::Cancelled},
-                                          {Id("laser"), Result::Failed},
-                                          {Id("suitgold"), Result::Failed}}));
+                                         {Id("laser"), Result::Cancelled},
+                                         {Id("laser"), Result::Failed},
+                                         {Id("suitgold"), Result::Failed}}));
     EXPECT_TRUE(GameState::OwnedWeapons.empty());
     EXPECT_TRUE(GameState::OwnedSuits.empty());
     EXPECT_TRUE(sandbox->Receipts().empty());

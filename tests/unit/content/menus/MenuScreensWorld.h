@@ -20,8 +20,9 @@
 namespace MenuScreenTests {
 
 // The main scene's menu set-up, headless: a 960 x 540 screen, a player state saved to a
-// temporary folder, the store layer over a sandbox store keeping its receipts there, the canvas and the menu manager configured as the game configures
-// them, and every menu template registered. The test programs are unity builds: helpers
+// temporary folder, the store layer over a sandbox store keeping its receipts there, the
+// canvas and the menu manager configured as the game configures them, and every menu
+// template registered. The test programs are unity builds: helpers
 // live in this namespace and tests reach them through the fixture.
 class MenuScreensWorld : public ::testing::Test {
 protected:

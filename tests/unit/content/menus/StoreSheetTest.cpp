@@ -41,8 +41,9 @@ protected:
         suit.comZelkorGame = "suitnormal";
         shop.suits.push_back(suit);
         shopObject->SetActive(true);
-        store->prices.Load(R"({"prices": [{"product": "laser", "amount": 1.99, "currency": "GBP"}]})",
-                           "prices.json");
+        store->prices.Load(
+            R"({"prices": [{"product": "laser", "amount": 1.99, "currency": "GBP"}]})",
+            "prices.json");
 
         sheetCanvas = &Content::StoreSheetBuilder::Build();
         sheet = sheetCanvas->GetComponent<Product::UI::StoreSheet>();
