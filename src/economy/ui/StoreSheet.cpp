@@ -7,6 +7,7 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Text.h"
 #include "platform/core/Exceptions.h"
+#include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/SandboxBilling.h"
 #include "ui/UIManager.h"
@@ -43,7 +44,11 @@ void StoreSheet::Update() {
     const Platform::SandboxBilling* store = Sandbox();
     const std::optional<std::string> open =
         store != nullptr ? store->PendingProduct() : std::nullopt;
-    if (open == shown_) return;
+    if (open == shown_) {
+        // The back key closes the sheet as "Cancel" does (the menus under it ignore it).
+        if (shown_ && Platform::Input::Current().GetKeyDown(Platform::Key::Escape)) Answer(false);
+        return;
+    }
     if (shown_) Hide();
     if (open) Show(*open);
 }

@@ -16,9 +16,9 @@ class Text;
 namespace Product::UI {
 
 // The sandbox store's own confirmation sheet, drawn over everything while a purchase is
-// open: the product's name and price, "Buy" (completes the purchase) and "Cancel". The
-// game is paused under it (and resumed after, when the sheet paused it) and the menus
-// under it take no input. It follows the store: it shows whenever the store layer's
+// open: the product's name and price, "Buy" (completes the purchase) and "Cancel" (or the
+// back key). The game is paused under it (and resumed after, when the sheet paused it) and
+// the menus under it take no input. It follows the store: it shows whenever the store layer's
 // sandbox has a purchase open and hides when none is.
 class StoreSheet : public Platform::Component {
 public:
@@ -45,7 +45,8 @@ public:
 
     // Binds the buttons and hides the sheet.
     void Awake() override;
-    // Shows or hides the sheet as the store's open purchase comes and goes.
+    // Shows or hides the sheet as the store's open purchase comes and goes; the back key
+    // on the sheet cancels.
     void Update() override;
     // Gives back the pause and the menus' input it took.
     void OnDestroy() override;

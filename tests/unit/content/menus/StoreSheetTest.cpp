@@ -135,6 +135,16 @@ TEST_F(StoreSheetScreen, CancellingChangesNothingAndAGamePausedBeforeStaysPaused
     EXPECT_FALSE(manager->IsPopupShown(Menu::InformationPopup)) << "a cancel says nothing";
 }
 
+TEST_F(StoreSheetScreen, TheBackKeyCancelsTheSheetAndLeavesTheMenuAsItWas) {
+    OpenPurchase();
+    PressBack();
+    Frames(1);
+    EXPECT_EQ(results, (std::vector<Result>{Result::Cancelled}));
+    EXPECT_FALSE(SheetShown());
+    EXPECT_EQ(manager->currentMenu, Menu::SettingsMenu) << "the menus did not go back";
+    EXPECT_FALSE(manager->IsAnyPopupShown());
+}
+
 TEST_F(StoreSheetScreen, AFailedPurchaseTellsThePlayer) {
     Sandbox().FailNextPurchase(Platform::BillingService::Outcome::Unreachable);
     OpenPurchase();
