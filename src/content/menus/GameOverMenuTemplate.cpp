@@ -5,6 +5,7 @@
 #include "content/menus/MenuPalette.h"
 #include "content/menus/MenuWidgets.h"
 #include "content/menus/RunOutcomeTitle.h"
+#include "content/menus/ShopEntry.h"
 #include "economy/ui/CoinsCounter.h"
 #include "economy/ui/GameCoinsCounter.h"
 #include "economy/ui/GameHighscore.h"
@@ -98,6 +99,9 @@ void GameOverMenuTemplate::Build(GameObject& root) {
     EconomyBadges::Milestone(root, W::kTopLeft, {18, -16});
 
     W::WalletPlate(root, {-18, -16}, 190).gainPercentPerSec = 3;
+
+    // The store screens, left of the panel.
+    W::Slide(ShopEntry::Build(root, W::kBottomLeft, {40, 24}, true), Edge::Left, Edge::Left);
 }
 
 }  // namespace Content::Menus

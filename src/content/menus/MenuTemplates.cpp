@@ -18,8 +18,11 @@
 #include "content/menus/SaveMePopupTemplate.h"
 #include "content/menus/SettingsMenuTemplate.h"
 #include "content/menus/StartScreenMenuTemplate.h"
+#include "content/menus/ShopArt.h"
 #include "content/menus/StatisticsMenuTemplate.h"
+#include "content/menus/SuitsMenuTemplate.h"
 #include "content/menus/TutorialOverlay.h"
+#include "content/menus/WeaponsMenuTemplate.h"
 #include "platform/scene/Runtime.h"
 #include "ui/UIManager.h"
 #include "utils/EnumNames.h"
@@ -50,6 +53,8 @@ constexpr Screen kScreens[] = {
     {Menu::DailyRewardMenu, &DailyRewardMenuTemplate::Build},
     {Menu::GiftMenu, &GiftMenuTemplate::Build},
     {Menu::LotteryMenu, &LotteryMenuTemplate::Build},
+    {Menu::WeaponsMenu, &WeaponsMenuTemplate::Build},
+    {Menu::SuitsMenu, &SuitsMenuTemplate::Build},
 };
 
 struct Part {
@@ -77,6 +82,7 @@ void MenuTemplates::Register(Platform::Runtime& runtime) {
             part.build);
     }
     DailyRewardArt::Register();
+    ShopArt::Register();
 }
 
 std::vector<Menu> MenuTemplates::Menus() {
