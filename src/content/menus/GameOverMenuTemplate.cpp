@@ -1,6 +1,7 @@
 #include "content/menus/GameOverMenuTemplate.h"
 
 #include "content/menus/EconomyBadges.h"
+#include "content/menus/GunOfferCard.h"
 #include "content/menus/MenuArt.h"
 #include "content/menus/MenuPalette.h"
 #include "content/menus/MenuWidgets.h"
@@ -99,6 +100,9 @@ void GameOverMenuTemplate::Build(GameObject& root) {
     EconomyBadges::Milestone(root, W::kTopLeft, {18, -16});
 
     W::WalletPlate(root, {-18, -16}, 190).gainPercentPerSec = 3;
+
+    // A weapon to buy, right of the panel.
+    W::Slide(GunOfferCard::Build(root, W::kRight, {-24, -20}), Edge::Right, Edge::Right);
 
     // The store screens, left of the panel.
     W::Slide(ShopEntry::Build(root, W::kBottomLeft, {40, 24}, true), Edge::Left, Edge::Left);

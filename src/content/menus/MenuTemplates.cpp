@@ -10,6 +10,7 @@
 #include "content/menus/GameGuiMenuTemplate.h"
 #include "content/menus/GameOverMenuTemplate.h"
 #include "content/menus/GiftMenuTemplate.h"
+#include "content/menus/GoToShopPopupTemplate.h"
 #include "content/menus/LotteryMenuTemplate.h"
 #include "content/menus/InformationPopupTemplate.h"
 #include "content/menus/MainMenuTemplate.h"
@@ -55,6 +56,7 @@ constexpr Screen kScreens[] = {
     {Menu::LotteryMenu, &LotteryMenuTemplate::Build},
     {Menu::WeaponsMenu, &WeaponsMenuTemplate::Build},
     {Menu::SuitsMenu, &SuitsMenuTemplate::Build},
+    {Menu::GoToShopPopup, &GoToShopPopupTemplate::Build},
 };
 
 struct Part {
@@ -128,6 +130,14 @@ const std::vector<MenuTemplates::ButtonSpot>& MenuTemplates::ButtonSpots() {
         {Menu::MainMenu, "LotteryButton", {832, 308}},
         {Menu::LotteryMenu, "StartLotteryButton", {780, 66}},
         {Menu::LotteryMenu, "AbortButton", {130, 60}},
+        {Menu::MainMenu, "WeaponsButton", {471, 78}},
+        {Menu::MainMenu, "SuitsButton", {609, 78}},
+        {Menu::GameOverMenu, "WeaponsButton", {102, 206}},
+        {Menu::GameOverMenu, "SuitsButton", {102, 80}},
+        {Menu::WeaponsMenu, "BackButton", {114, 52}},
+        {Menu::SuitsMenu, "BackButton", {114, 52}},
+        {Menu::GoToShopPopup, "ShopButton", {370, 121}},
+        {Menu::GoToShopPopup, "CloseButton", {600, 121}},
     };
     return spots;
 }

@@ -235,15 +235,15 @@ void Bust(Shape& shape, const SuitLook& look) {
     shape.Add(Shape::Circle(At(0.5f, 0.68f), 0.17f * S, kInk));
     shape.Add(Shape::Circle(At(0.5f, 0.68f), 0.145f * S, kSkin));
     for (float x : {0.45f, 0.56f}) shape.Add(Shape::Circle(At(x, 0.69f), 0.018f * S, kInk));
-    (void)look.head;
 }
 
 MenuArt::SpritePtr RunnerSuit() {
     Shape shape;
-    const SuitLook look{Color::Hex(0x3f6fb5), Color::Hex(0x2f4f8f), Color::Hex(0x5a3a1a),
-                        Color::Hex(0xe2522f)};
+    const SuitLook look{Color::Hex(0xe2522f), Color::Hex(0xb23a22), Color::Hex(0x2f4f8f),
+                        Color::Hex(0xf5f0e0)};
     Bust(shape, look);
-    // A red headband with its tails.
+    // A sun on the shirt, and a white headband with its tails.
+    shape.Add(Shape::Circle(At(0.5f, 0.36f), 0.05f * S, P::Sun));
     shape.Add(Shape::Box(At(0.5f, 0.76f), At(0.3f, 0.05f), look.head, 2));
     shape.Add(Shape::Polygon({At(0.34f, 0.77f), At(0.22f, 0.82f), At(0.24f, 0.72f)}, look.head));
     return Finish(std::move(shape), "icons/suits/runner");

@@ -27,12 +27,13 @@ void SuitsMenuTemplate::Build(GameObject& root) {
         root, ShopCarousel::Kind::Suits, {kRunnerRoom / 2, 20}, 960 - kRunnerRoom);
 
     // The runner on a plate of shade, about twice the size of the cards' icons.
-    GameObject& stand = W::Node("Stand", root, W::kLeft, {36, 10}, {210, 300});
-    W::AddImage(stand, MenuArt::Plate({210, 300}));
+    GameObject& stand = W::Node("Stand", root, W::kLeft, {30, -6}, {230, 270});
+    W::AddImage(stand, MenuArt::Plate({230, 270}));
     W::Slide(stand, Edge::Left, Edge::Left);
-    GameObject& runner = W::Node("Runner", stand, W::kBottom, {0, 18}, {190, 270});
+    // The figure faces right, its gun held out in front: it stands left of the middle.
+    GameObject& runner = W::Node("Runner", stand, W::kBottom, {-22, 20}, {170, 230});
     auto& figure = runner.AddComponent<Platform::SkeletonGraphic>();
-    figure.unitSize = 125;
+    figure.unitSize = 108;
     auto& preview = runner.AddComponent<Product::UI::SuitPreview>();
     preview.list = &list;
     preview.figure = &figure;
