@@ -56,7 +56,9 @@ namespace Content::Menus {
 //                     (every fifth run); "Shop" with "WeaponsButton" and "SuitsButton";
 //                     "BuyGunOffer" (a weapon not owned, while a store is there) with
 //                     "GunImage", "GunName", "PriceText"
-// SettingsMenu        "MusicButton", "SoundButton", "Version", "BackButton"
+// SettingsMenu        "MusicButton", "SoundButton", "PurchasesRow" with
+//                     "RestoreTransactionsButton" (restores the store's purchases; the row
+//                     is hidden without a store), "Version", "BackButton"
 // StatisticsMenu      "BestScoreValue", "GamesValue", "LongestRunValue", "MostGemsValue",
 //                     "TotalGemsValue", "BackButton"
 // CreditsMenu         "Lines", "BackButton"
