@@ -36,6 +36,8 @@ protected:
         state->CurrentWeapon = "w.normal";
         Zelkor::GameState::OwnedWeapons = {"w.normal"};
         iap = &GameObject::Create("store")->AddComponent<GameIAP>();
+        // The recording store never answers: no purchase of an earlier test stays open.
+        Zelkor::InAppPurchase::IAP::waitingForResponse = false;
     }
     ~ShopWidgetsTest() override {
         GameShop::weaponsConfig.Clear();
