@@ -21,9 +21,9 @@ void GoToShopPopupTemplate::Build(GameObject& root) {
     W::Screen(root);
     W::Dimmer(root, P::Dim, true);
     GameObject& panel =
-        W::TitledPanel("Panel", root, W::kCenter, {0, 0}, {520, 430}, "More weapons");
+        W::TitledPanel("Panel", root, W::kCenter, {0, 0}, {520, 460}, "More weapons");
     W::Slide(panel, Edge::Top, Edge::Top);
-    GunOfferCard::Build(panel, W::kTop, {0, -208});
+    GunOfferCard::Build(panel, W::kTop, {0, -92});
     GameObject& shop = W::TextButton("ShopButton", panel, {0.5f, 0}, {-110, 28}, {220, 76},
                                      "All weapons", Style::Sun, MenuArt::Icon::None, 28);
     W::Action(shop, Action::Toggle, Zelkor::UI::Menu::WeaponsMenu);

@@ -137,8 +137,8 @@ const std::vector<MenuTemplates::ButtonSpot>& MenuTemplates::ButtonSpots() {
         {Menu::GameOverMenu, "SuitsButton", {102, 80}},
         {Menu::WeaponsMenu, "BackButton", {114, 52}},
         {Menu::SuitsMenu, "BackButton", {114, 52}},
-        {Menu::GoToShopPopup, "ShopButton", {370, 121}},
-        {Menu::GoToShopPopup, "CloseButton", {600, 121}},
+        {Menu::GoToShopPopup, "ShopButton", {370, 106}},
+        {Menu::GoToShopPopup, "CloseButton", {600, 106}},
     };
     return spots;
 }
