@@ -108,3 +108,57 @@ TEST_F(ShopScreens, TheRunnerWearsTheSuitAtTheCentre) {
 }
 
 }  // namespace MenuScreenTests
+
+#include <set>
+
+#include "content/LotteryPrizeIcons.h"
+#include "economy/Lottery.h"
+#include "economy/ui/ShopButton.h"
+#include "platform/render/SkeletonData.h"
+
+namespace MenuScreenTests {
+
+// Every weapon and suit of the shipped catalogue has an icon of its own, and the lottery's
+// prize shows the weapons' icons (a weapon without one keeps the skeleton's drawing).
+TEST_F(ShopScreens, EveryItemHasItsOwnIconAndTheLotteryShowsThem) {
+    std::set<const Platform::Sprite*> icons;
+    std::size_t items = 0;
+    auto check = [&](const std::string& id, const std::string& iconImage) {
+        SCOPED_TRACE(id);
+        auto icon = Product::UI::ShopButton::Icon(iconImage);
+        ASSERT_NE(icon, nullptr) << iconImage;
+        icons.insert(icon.get());
+        ++items;
+    };
+    for (int i = 0; i < Product::GameShop::weaponsConfig.Count(); ++i) {
+        const std::string& id = Product::GameShop::weaponsConfig.GetAt(i);
+        check(id, Product::GameShop::weaponsConfig.Get(id).iconImage);
+    }
+    for (int i = 0; i < Product::GameShop::suitsConfig.Count(); ++i) {
+        const std::string& id = Product::GameShop::suitsConfig.GetAt(i);
+        check(id, Product::GameShop::suitsConfig.Get(id).iconImage);
+    }
+    EXPECT_EQ(items, 12u);
+    EXPECT_EQ(icons.size(), items);
+
+    Content::SkeletonLibrary skeletons;
+    auto original = skeletons.Get(Content::SkeletonLibrary::kLottery);
+    // The blaster loses its icon: it keeps the skeleton's drawing.
+    std::string& blasterIcon = Product::GameShop::weaponsConfig.Get(Id("normal")).iconImage;
+    const std::string kept = blasterIcon;
+    blasterIcon = "icons/none";
+    auto shown = Content::LotteryPrizeIcons::WithCatalogueIcons(original);
+    blasterIcon = kept;
+    const int slot = shown->FindSlot(Product::Lottery::PRIZE_SLOT);
+    const Platform::SkeletonData::Skin* skin = shown->defaultSkin();
+    ASSERT_NE(skin, nullptr);
+    const auto* disc = skin->Find(slot, "gun_disc");
+    ASSERT_NE(disc, nullptr);
+    EXPECT_EQ(disc->sprite, Product::UI::ShopButton::Icon("icons/weapons/disc"));
+    EXPECT_EQ(skin->Find(slot, "gun_blaster")->sprite,
+              original->defaultSkin()->Find(slot, "gun_blaster")->sprite);
+    // The shared skeleton itself is left as read.
+    EXPECT_NE(original->defaultSkin()->Find(slot, "gun_disc")->sprite, disc->sprite);
+}
+
+}  // namespace MenuScreenTests
