@@ -9,6 +9,7 @@
 #include "app/LevelGoal.h"
 #include "app/MenuLink.h"
 #include "app/RunSummary.h"
+#include "gameplay/world/Player.h"
 #include "content/GameServices.h"
 #include "content/LoadingScene.h"
 #include "content/MainScene.h"
@@ -190,7 +191,12 @@ int Application::Main(const std::vector<std::string>& args, std::ostream& out, s
         if (options.headless) {
             Platform::HeadlessFrontEnd frontEnd;
             RunSummary summary;
+            const Platform::EventToken shots = Product::Gameplay::Player::OnShoot.Add(
+                [&summary](Platform::Vector2, const Product::Weapon& weapon) {
+                    ++summary.shotsByBullet[weapon.bullet];
+                });
             summary.frames = frontEnd.Run(runtime, limits);
+            Product::Gameplay::Player::OnShoot.Remove(shots);
             summary.seconds = frontEnd.Seconds();
             summary.events = Zelkor::Reporting::BI::queuedEventsTotal();
             if (const auto* ui = Zelkor::UI::UIManager::instance) {

@@ -26,6 +26,8 @@ std::string RunSummary::ToJsonLine() const {
     line["owned_weapons"] = OrNull(ownedWeapons);
     line["owned_suits"] = OrNull(ownedSuits);
     line["events"] = OrNull(events);
+    line["shots_by_bullet"] = nlohmann::ordered_json::object();
+    for (const auto& [bullet, shots] : shotsByBullet) line["shots_by_bullet"][bullet] = shots;
     return line.dump();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,8 @@ struct RunSummary {
     std::optional<long long> ownedWeapons;
     std::optional<long long> ownedSuits;
     std::optional<long long> events;
+    // The player's shots of this session by the kind of bullet fired.
+    std::map<std::string, long long> shotsByBullet;
 
     std::string ToJsonLine() const;
 };

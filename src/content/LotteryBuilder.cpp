@@ -6,6 +6,7 @@
 #include "content/DrawLayers.h"
 #include "content/MainSceneParts.h"
 #include "content/SkeletonLibrary.h"
+#include "content/LotteryPrizeIcons.h"
 #include "economy/Lottery.h"
 #include "gameplay/GameImpl.h"
 #include "gameplay/world/SmoothCameraFollow.h"
@@ -92,6 +93,8 @@ GameObject& LotteryBuilder::Build(MainSceneParts& parts) {
     figure.SetSortingLayerName(DrawLayers::Temple);
     figure.SetUseUnscaledTime(true);
 
+    // First on the root, so the prize shows the catalogue's icons before anything plays.
+    root->AddComponent<LotteryPrizeIcons>().figure = &figure;
     auto& animator = root->AddComponent<Animator>();
     auto& lottery = root->AddComponent<Lottery>();
     BuildAnimator(animator, figure, lottery);

@@ -34,6 +34,7 @@ void ItemsList::Initialize() {
             [this](ListItem* selected, const std::string&) { OnSelected(selected); });
         item->OnBeginDragEvent.Add([this](Platform::PointerEventData& e) { OnBeginDrag(e); });
         item->OnDragEvent.Add([this](Platform::PointerEventData& e) { OnDrag(e); });
+        item->OnEndDragEvent.Add([this](Platform::PointerEventData& e) { OnEndDrag(e); });
         if (auto* magnify = item->GetComponent<MagnifyAtCenter>()) {
             magnify->scaleOffZero = scaleOffZero;
             magnify->sqrScalingDistance = sqrScalingDistance;
@@ -91,11 +92,16 @@ void ItemsList::FixedUpdate() {
     if (!initialized || !HasItems()) return;
     if (dragInputCapture->isSnapped() || dragInputCapture->isDragging) return;
     if (Platform::Time::fixedTime() < dragInputCapture->lastInteractionTime + SNAP_DELAY) return;
-    const int n = static_cast<int>(scroller->chunks.size());
-    if (n == 0) return;
-    ListItem* item = ItemOf(scroller->chunks[static_cast<std::size_t>(
-        MathsUtils::Mod(snapIndexOffset + scroller->index, n))]);
+    ListItem* item = CenterItem();
     if (item != nullptr && item->isOwned()) item->ItemSelected();
+}
+
+ListItem* ItemsList::CenterItem() const {
+    if (scroller == nullptr) return nullptr;
+    const int n = static_cast<int>(scroller->chunks.size());
+    if (n == 0) return nullptr;
+    return ItemOf(scroller->chunks[static_cast<std::size_t>(
+        MathsUtils::Mod(snapIndexOffset + scroller->index, n))]);
 }
 
 void ItemsList::OnChunkMoved(Platform::RectTransform* chunk, int index) {
@@ -118,6 +124,10 @@ void ItemsList::OnBeginDrag(Platform::PointerEventData& eventData) {
 
 void ItemsList::OnDrag(Platform::PointerEventData& eventData) {
     if (dragInputCapture != nullptr && HasItems()) dragInputCapture->OnDrag(eventData);
+}
+
+void ItemsList::OnEndDrag(Platform::PointerEventData& eventData) {
+    if (dragInputCapture != nullptr) dragInputCapture->OnEndDrag(eventData);
 }
 
 }  // namespace Zelkor::UI

@@ -49,6 +49,10 @@ public:
     void OnSelected(ListItem* item);
     void OnBeginDrag(Platform::PointerEventData& eventData);
     void OnDrag(Platform::PointerEventData& eventData);
+    void OnEndDrag(Platform::PointerEventData& eventData);
+
+    // The item of the slot a rest selects (snapIndexOffset from the centre chunk), or null.
+    ListItem* CenterItem() const;
 
     // The first active item in a chunk, or null.
     static ListItem* ItemOf(Platform::RectTransform* chunk);

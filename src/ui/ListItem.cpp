@@ -38,4 +38,8 @@ void ListItem::OnDrag(Platform::PointerEventData& eventData) {
     OnDragEvent.Raise(eventData);
 }
 
+void ListItem::OnEndDrag(Platform::PointerEventData& eventData) {
+    OnEndDragEvent.Raise(eventData);
+}
+
 }  // namespace Zelkor::UI

@@ -4,6 +4,7 @@
 
 #include "platform/canvas/IBeginDragHandler.h"
 #include "platform/canvas/IDragHandler.h"
+#include "platform/canvas/IEndDragHandler.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 
@@ -18,7 +19,8 @@ namespace Zelkor::UI {
 // on to its list (through the events), so dragging on an item scrolls the row.
 class ListItem : public Platform::Component,
                  public Platform::IBeginDragHandler,
-                 public Platform::IDragHandler {
+                 public Platform::IDragHandler,
+                 public Platform::IEndDragHandler {
 public:
     std::string productId;
     // The selection marker, shown while the item is current.
@@ -27,6 +29,8 @@ public:
     Platform::Event<ListItem*, const std::string&> OnSelectedEvent;
     Platform::Event<Platform::PointerEventData&> OnBeginDragEvent;
     Platform::Event<Platform::PointerEventData&> OnDragEvent;
+    // The end of a drag that began on the item, so the list knows the finger let go.
+    Platform::Event<Platform::PointerEventData&> OnEndDragEvent;
 
     // The item is the current one.
     virtual bool isSelected() const = 0;
@@ -46,6 +50,7 @@ public:
     void Awake() override;
     void OnBeginDrag(Platform::PointerEventData& eventData) override;
     void OnDrag(Platform::PointerEventData& eventData) override;
+    void OnEndDrag(Platform::PointerEventData& eventData) override;
 
 protected:
     // Makes the item current.

@@ -1,10 +1,12 @@
 #include "content/menus/GameOverMenuTemplate.h"
 
 #include "content/menus/EconomyBadges.h"
+#include "content/menus/GunOfferCard.h"
 #include "content/menus/MenuArt.h"
 #include "content/menus/MenuPalette.h"
 #include "content/menus/MenuWidgets.h"
 #include "content/menus/RunOutcomeTitle.h"
+#include "content/menus/ShopEntry.h"
 #include "economy/ui/CoinsCounter.h"
 #include "economy/ui/GameCoinsCounter.h"
 #include "economy/ui/GameHighscore.h"
@@ -98,6 +100,12 @@ void GameOverMenuTemplate::Build(GameObject& root) {
     EconomyBadges::Milestone(root, W::kTopLeft, {18, -16});
 
     W::WalletPlate(root, {-18, -16}, 190).gainPercentPerSec = 3;
+
+    // A weapon to buy, right of the panel.
+    W::Slide(GunOfferCard::Build(root, W::kRight, {-24, -20}), Edge::Right, Edge::Right);
+
+    // The store screens, left of the panel.
+    W::Slide(ShopEntry::Build(root, W::kBottomLeft, {40, 24}, true), Edge::Left, Edge::Left);
 }
 
 }  // namespace Content::Menus

@@ -8,6 +8,7 @@
 #include "content/menus/MenuBackdrop.h"
 #include "content/menus/MenuPalette.h"
 #include "content/menus/MenuWidgets.h"
+#include "content/menus/ShopEntry.h"
 #include "economy/ui/CoinsCounter.h"
 #include "economy/ui/DailyRewardConditionalMenuButton.h"
 #include "economy/ui/HighScoreText.h"
@@ -93,6 +94,9 @@ void MainMenuTemplate::Build(GameObject& root) {
     W::Slide(daily, Edge::Right, Edge::Right);
 
     LotteryEntry::Build(root);
+
+    // The store screens, under the sun between the buttons and the gift.
+    W::Slide(ShopEntry::Build(root, W::kBottom, {60, 22}, false), Edge::Bottom, Edge::Bottom);
 }
 
 }  // namespace Content::Menus

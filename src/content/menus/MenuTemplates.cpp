@@ -10,6 +10,7 @@
 #include "content/menus/GameGuiMenuTemplate.h"
 #include "content/menus/GameOverMenuTemplate.h"
 #include "content/menus/GiftMenuTemplate.h"
+#include "content/menus/GoToShopPopupTemplate.h"
 #include "content/menus/LotteryMenuTemplate.h"
 #include "content/menus/InformationPopupTemplate.h"
 #include "content/menus/MainMenuTemplate.h"
@@ -18,8 +19,11 @@
 #include "content/menus/SaveMePopupTemplate.h"
 #include "content/menus/SettingsMenuTemplate.h"
 #include "content/menus/StartScreenMenuTemplate.h"
+#include "content/menus/ShopArt.h"
 #include "content/menus/StatisticsMenuTemplate.h"
+#include "content/menus/SuitsMenuTemplate.h"
 #include "content/menus/TutorialOverlay.h"
+#include "content/menus/WeaponsMenuTemplate.h"
 #include "platform/scene/Runtime.h"
 #include "ui/UIManager.h"
 #include "utils/EnumNames.h"
@@ -50,6 +54,9 @@ constexpr Screen kScreens[] = {
     {Menu::DailyRewardMenu, &DailyRewardMenuTemplate::Build},
     {Menu::GiftMenu, &GiftMenuTemplate::Build},
     {Menu::LotteryMenu, &LotteryMenuTemplate::Build},
+    {Menu::WeaponsMenu, &WeaponsMenuTemplate::Build},
+    {Menu::SuitsMenu, &SuitsMenuTemplate::Build},
+    {Menu::GoToShopPopup, &GoToShopPopupTemplate::Build},
 };
 
 struct Part {
@@ -77,6 +84,7 @@ void MenuTemplates::Register(Platform::Runtime& runtime) {
             part.build);
     }
     DailyRewardArt::Register();
+    ShopArt::Register();
 }
 
 std::vector<Menu> MenuTemplates::Menus() {
@@ -123,6 +131,14 @@ const std::vector<MenuTemplates::ButtonSpot>& MenuTemplates::ButtonSpots() {
         {Menu::MainMenu, "LotteryButton", {832, 308}},
         {Menu::LotteryMenu, "StartLotteryButton", {780, 66}},
         {Menu::LotteryMenu, "AbortButton", {130, 60}},
+        {Menu::MainMenu, "WeaponsButton", {471, 78}},
+        {Menu::MainMenu, "SuitsButton", {609, 78}},
+        {Menu::GameOverMenu, "WeaponsButton", {102, 206}},
+        {Menu::GameOverMenu, "SuitsButton", {102, 80}},
+        {Menu::WeaponsMenu, "BackButton", {114, 52}},
+        {Menu::SuitsMenu, "BackButton", {114, 52}},
+        {Menu::GoToShopPopup, "ShopButton", {370, 106}},
+        {Menu::GoToShopPopup, "CloseButton", {600, 106}},
     };
     return spots;
 }

@@ -38,7 +38,9 @@ namespace Content::Menus {
 //                     LotteryMenu) and "GemsToLotteryCounter" (gems missing for a spin) or
 //                     "SpinReady", "NewItemButton" (to GameGuiMenu; on the play button
 //                     while a won weapon or suit is new: "NewGunText", "NewSuitText" or
-//                     "NewItemsText"), "DoubleGems" on the wallet (double gems owned)
+//                     "NewItemsText"), "DoubleGems" on the wallet (double gems owned),
+//                     "Shop" with "WeaponsButton" (to WeaponsMenu) and "SuitsButton" (to
+//                     SuitsMenu)
 // GameGuiMenu         "InputGroup"/"InputArea" (full-screen touch surface; left half
 //                     jumps, right half shoots), "ScorePlate"/"ScoreCounter",
 //                     "BestScore"/"BestValue" (best-score marker), "GemsPlate"/
@@ -51,7 +53,9 @@ namespace Content::Menus {
 //                     "BestValue", "GemsValue", "PlayAgainButton" (to GameGuiMenu),
 //                     "HomeButton" (to MainMenu), "OffersWaiting" (the gift ready or gems
 //                     for a spin); "WalletPlate"/"WalletValue"; "Milestone"/"GamesValue"
-//                     (every fifth run)
+//                     (every fifth run); "Shop" with "WeaponsButton" and "SuitsButton";
+//                     "BuyGunOffer" (a weapon not owned, while a store is there) with
+//                     "GunImage", "GunName", "PriceText"
 // SettingsMenu        "MusicButton", "SoundButton", "PurchasesRow" with
 //                     "RestoreTransactionsButton" (restores the store's purchases; the row
 //                     is hidden without a store), "Version", "BackButton"
@@ -68,6 +72,15 @@ namespace Content::Menus {
 //                     "GotGift" with "Amount" and "NextGiftTimer", "BackButton"
 // LotteryMenu         "StartLotteryButton" with "SpinPrice", "AbortButton" (back before a
 //                     spin), "AfterLotteryButton" (on after a win), "WalletValue"
+// WeaponsMenu         "Carousel" with the cards "Item1" ... "Item7" (slots from the left as
+// SuitsMenu           built; the fourth on the current item when shown; a press chooses an
+//                     owned item) each with "Icon", "Equipped" (the item in use), "Owned"
+//                     or "Buy1" ... "Buy7" (the price; starts the store purchase; shown
+//                     while a store is there); "ItemName", "ItemDescription" (the item at
+//                     the centre), "WalletValue", "BackButton" (to the screen before);
+//                     SuitsMenu also "Runner" (the player wearing the suit at the centre)
+// GoToShopPopup       "BuyGunOffer" (as on GameOverMenu), "ShopButton" (to WeaponsMenu),
+//                     "CloseButton" (closes it)
 //
 // ButtonSpots() lists where every button rests once its screen has moved in.
 class MenuTemplates {

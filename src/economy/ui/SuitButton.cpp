@@ -1,10 +1,12 @@
 #include "economy/ui/SuitButton.h"
 
+#include "economy/GameIAP.h"
 #include "economy/GameShop.h"
-#include "platform/scene/GameObject.h"
 #include "state/GameState.h"
 
 namespace Product::UI {
+
+using InAppPurchase::GameIAP;
 
 bool SuitButton::isSelected() const {
     const auto& state = Zelkor::GameState::instance;
@@ -15,15 +17,24 @@ bool SuitButton::isOwned() const {
     return Zelkor::GameState::OwnedSuits.contains(productId);
 }
 
-void SuitButton::Configure(int index) {
-    productId = index >= 0 && index < GameShop::suitsConfig.Count()
-                    ? GameShop::suitsConfig.GetAt(index)
-                    : std::string();
-    if (selected != nullptr) selected->SetActive(isSelected());
+float SuitButton::_Configure(int index) {
+    if (index < 0 || index >= GameShop::suitsConfig.Count()) {
+        Bind({}, {}, {}, {});
+        return 0;
+    }
+    const std::string& id = GameShop::suitsConfig.GetAt(index);
+    const GameShop::SuitConfig& suit = GameShop::suitsConfig.Get(id);
+    Bind(id, suit.displayName, suit.displayDescription, suit.iconImage);
+    return suit.priceInUSD;
 }
 
 void SuitButton::OnEnable() {
+    ListenTo(GameIAP::OnSuitPurchased);
     GameShop::haveNewSuit = false;
+}
+
+void SuitButton::OnDisable() {
+    StopListening(GameIAP::OnSuitPurchased);
 }
 
 void SuitButton::OnSelected() {

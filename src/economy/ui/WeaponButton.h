@@ -1,22 +1,24 @@
 #pragma once
 
-#include "ui/ListItem.h"
+#include "economy/ui/ShopButton.h"
 
 namespace Product::UI {
 
 // A weapon in the weapons carousel: item i is the i-th weapon of the shop's catalogue; it is
-// current when it is GameState's CurrentWeapon, and selecting it makes it so. Showing it
-// clears the new-weapon badge.
-class WeaponButton : public Zelkor::UI::ListItem {
+// current when it is GameState's CurrentWeapon, and selecting it makes it so and fires its
+// shot sound. While shown it listens for weapons bought in the store, and showing it clears
+// the new-weapon badge.
+class WeaponButton : public ShopButton {
 public:
     bool isSelected() const override;
     bool isOwned() const override;
-    // Binds the i-th weapon; the marker shows when it is the current one.
-    void Configure(int index) override;
 
     void OnEnable() override;
+    void OnDisable() override;
 
 protected:
+    // Binds the i-th weapon (picture, name, description); its US-dollar price.
+    float _Configure(int index) override;
     void OnSelected() override;
 };
 

@@ -54,18 +54,19 @@ std::vector<ScriptedInput> InputScript::Parse(std::string_view text, const std::
             fail("the time \"" + std::string(words[0]) + "\" is not a number of seconds >= 0");
         }
         if (words.size() < 2) {
-            fail("an event (down, up, key, press or open) must follow the time");
+            fail("an event (down, move, up, key, press or open) must follow the time");
         }
         std::string_view verb = words[1];
-        if (verb == "down" || verb == "up") {
+        if (verb == "down" || verb == "move" || verb == "up") {
             if (words.size() != 4) fail("\"" + std::string(verb) + "\" takes X and Y");
             double x = 0, y = 0;
             if (!ParseNumber(words[2], x) || !ParseNumber(words[3], y) || x < 0 || x > 1 || y < 0 ||
                 y > 1) {
                 fail("X and Y must be numbers from 0 to 1");
             }
-            event.kind =
-                verb == "down" ? ScriptedInput::Kind::PointerDown : ScriptedInput::Kind::PointerUp;
+            event.kind = verb == "down"   ? ScriptedInput::Kind::PointerDown
+                         : verb == "move" ? ScriptedInput::Kind::PointerMove
+                                          : ScriptedInput::Kind::PointerUp;
             event.point = {static_cast<float>(x), static_cast<float>(y)};
         } else if (verb == "key") {
             if (words.size() != 3) fail("\"key\" takes one key name");
@@ -101,7 +102,7 @@ std::vector<ScriptedInput> InputScript::Parse(std::string_view text, const std::
             event.kind = ScriptedInput::Kind::Open;
             event.name = std::string(words[2]);
         } else {
-            fail("unknown event \"" + std::string(verb) + "\" (known: down, up, key, press, open)");
+            fail("unknown event \"" + std::string(verb) + "\" (known: down, move, up, key, press, open)");
         }
         events.push_back(event);
     }
@@ -130,8 +131,9 @@ PointerEvent InputScript::ToPointerEvent(const ScriptedInput& input, int screenW
                                          int screenHeight) {
     PointerEvent event;
     event.pointerId = 0;
-    event.phase =
-        input.kind == ScriptedInput::Kind::PointerUp ? PointerPhase::Up : PointerPhase::Down;
+    event.phase = input.kind == ScriptedInput::Kind::PointerUp     ? PointerPhase::Up
+                  : input.kind == ScriptedInput::Kind::PointerMove ? PointerPhase::Move
+                                                                   : PointerPhase::Down;
     event.position = {input.point.x * static_cast<float>(screenWidth),
                       input.point.y * static_cast<float>(screenHeight)};
     return event;

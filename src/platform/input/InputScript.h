@@ -12,7 +12,7 @@ namespace Platform {
 // release at a point given in 0..1 of the screen (origin bottom left), a key, a tap on
 // the `index`-th control called `name`, or a menu to open by its name.
 struct ScriptedInput {
-    enum class Kind { PointerDown, PointerUp, Key, Press, Open };
+    enum class Kind { PointerDown, PointerUp, PointerMove, Key, Press, Open };
     double time = 0;
     Kind kind = Kind::PointerDown;
     Vector2 point;  // 0..1 of the screen
@@ -23,7 +23,7 @@ struct ScriptedInput {
 };
 
 // Reads input scripts, one event a line:
-//   "T down X Y", "T up X Y", "T key escape", "T press NAME", "T press NAME:K",
+//   "T down X Y", "T move X Y", "T up X Y", "T key escape", "T press NAME", "T press NAME:K",
 //   "T open MENU"
 // Blank lines and lines starting with '#' are skipped. Anything else is refused with a
 // FormatException naming the source and line number. Menu names are only checked to be
@@ -35,7 +35,7 @@ public:
     // The longest script file read: hours of input at a line a frame.
     static constexpr std::size_t MAX_SCRIPT_BYTES = 8u << 20;
     static std::vector<ScriptedInput> ParseFile(const std::string& path);
-    // The pointer event of a scripted press or release on a screen of the given size.
+    // The pointer event of a scripted press, move or release on a screen of the given size.
     static PointerEvent ToPointerEvent(const ScriptedInput& input, int screenWidth,
                                        int screenHeight);
 };

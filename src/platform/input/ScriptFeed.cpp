@@ -32,6 +32,7 @@ void ScriptFeed::Feed(Input& input, double now, int screenWidth, int screenHeigh
                 input.Queue(event.key);
                 break;
             case ScriptedInput::Kind::PointerDown:
+            case ScriptedInput::Kind::PointerMove:
             case ScriptedInput::Kind::PointerUp:
                 input.Queue(InputScript::ToPointerEvent(event, screenWidth, screenHeight));
                 break;

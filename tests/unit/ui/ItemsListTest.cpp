@@ -295,3 +295,22 @@ TEST_F(ItemsListTest, TheCentreItemIsMagnified) {
 }
 
 }  // namespace ItemsListTests
+
+namespace ItemsListTests {
+
+// Items that catch pointers (cards with pictures) take the drags themselves: the list
+// hears the drag end through the item, so the row comes to rest and the owned item now at
+// the centre is selected.
+TEST_F(ItemsListTest, ADragBegunOnAnItemEndsAndTheRowSettles) {
+    catalogue.owned = {0, 1, 2};
+    ItemsList& l = Build(10, 0);
+    for (TestItem* item : items) item->gameObject().AddComponent<Platform::Image>();
+    l.OnDraw();
+    Drag(-200);
+    EXPECT_FALSE(capture->isDragging);
+    Frames(140);
+    EXPECT_EQ(catalogue.current, 1);
+    EXPECT_NEAR(X(), -200, 2);
+}
+
+}  // namespace ItemsListTests

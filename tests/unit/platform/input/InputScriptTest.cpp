@@ -15,9 +15,10 @@ TEST(InputScript, ReadsEventsInTimeOrder) {
         "\n"
         "0 down 0.5 0.25\r\n"
         "  2   key   escape  \n"
-        "1.5 down 1 1\n",
+        "1.5 down 1 1\n"
+        "3 move 0.25 0.5\n",
         "script");
-    ASSERT_EQ(events.size(), 4u);
+    ASSERT_EQ(events.size(), 5u);
     EXPECT_EQ(events[0].kind, ScriptedInput::Kind::PointerDown);
     EXPECT_EQ(events[0].time, 0.0);
     EXPECT_EQ(events[0].line, 4);
@@ -30,6 +31,11 @@ TEST(InputScript, ReadsEventsInTimeOrder) {
     EXPECT_EQ(p.phase, PointerPhase::Up);
     EXPECT_FLOAT_EQ(p.position.x, 480);
     EXPECT_FLOAT_EQ(p.position.y, 135);
+    // A move drags the pointer that is down.
+    ASSERT_EQ(events[4].kind, ScriptedInput::Kind::PointerMove);
+    PointerEvent move = InputScript::ToPointerEvent(events[4], 960, 540);
+    EXPECT_EQ(move.phase, PointerPhase::Move);
+    EXPECT_FLOAT_EQ(move.position.x, 240);
 }
 
 TEST(InputScript, BadLinesAreNamedByNumber) {
@@ -41,8 +47,9 @@ TEST(InputScript, BadLinesAreNamedByNumber) {
         {"0 down 0.5 0.5\nsoon down 0 0\n",
          "s:2: the time \"soon\" is not a number of seconds >= 0"},
         {"-1 down 0 0", "s:1: the time \"-1\" is not a number of seconds >= 0"},
-        {"1", "s:1: an event (down, up, key, press or open) must follow the time"},
-        {"1 tap 0 0", "s:1: unknown event \"tap\" (known: down, up, key, press, open)"},
+        {"1", "s:1: an event (down, move, up, key, press or open) must follow the time"},
+        {"1 tap 0 0", "s:1: unknown event \"tap\" (known: down, move, up, key, press, open)"},
+        {"1 move 0.5", "s:1: \"move\" takes X and Y"},
         {"1 down 0.5", "s:1: \"down\" takes X and Y"},
         {"1 up 0.5 1.5", "s:1: X and Y must be numbers from 0 to 1"},
         {"1 down x 0", "s:1: X and Y must be numbers from 0 to 1"},
