@@ -6,6 +6,7 @@
 #include "content/menus/DailyRewardArt.h"
 #include "content/menus/DailyRewardMenuTemplate.h"
 #include "content/menus/DailyRewardSlot.h"
+#include "content/menus/DoubleGemsPopupTemplate.h"
 #include "content/menus/ExitPopupTemplate.h"
 #include "content/menus/GameGuiMenuTemplate.h"
 #include "content/menus/GameOverMenuTemplate.h"
@@ -17,6 +18,8 @@
 #include "content/menus/PauseMenuTemplate.h"
 #include "content/menus/SaveMePopupTemplate.h"
 #include "content/menus/SettingsMenuTemplate.h"
+#include "content/menus/StarterPackItemPart.h"
+#include "content/menus/StarterPackPopupTemplate.h"
 #include "content/menus/StartScreenMenuTemplate.h"
 #include "content/menus/StatisticsMenuTemplate.h"
 #include "content/menus/TutorialOverlay.h"
@@ -50,6 +53,8 @@ constexpr Screen kScreens[] = {
     {Menu::DailyRewardMenu, &DailyRewardMenuTemplate::Build},
     {Menu::GiftMenu, &GiftMenuTemplate::Build},
     {Menu::LotteryMenu, &LotteryMenuTemplate::Build},
+    {Menu::StarterPackPopup, &StarterPackPopupTemplate::Build},
+    {Menu::DoubleGemsPopup, &DoubleGemsPopupTemplate::Build},
 };
 
 struct Part {
@@ -61,6 +66,7 @@ constexpr Part kParts[] = {
     {MenuBackdrop::kName, &MenuBackdrop::Build},
     {TutorialOverlay::kName, &TutorialOverlay::Build},
     {DailyRewardSlot::kName, &DailyRewardSlot::Build},
+    {StarterPackItemPart::kName, &StarterPackItemPart::Build},
 };
 
 }  // namespace
@@ -122,6 +128,12 @@ const std::vector<MenuTemplates::ButtonSpot>& MenuTemplates::ButtonSpots() {
         {Menu::MainMenu, "LotteryButton", {832, 308}},
         {Menu::LotteryMenu, "StartLotteryButton", {780, 66}},
         {Menu::LotteryMenu, "AbortButton", {130, 60}},
+        {Menu::MainMenu, "StarterPackButton", {615, 396}},
+        {Menu::MainMenu, "DoubleGemsButton", {650, 490}},
+        {Menu::StarterPackPopup, "StarterPackBuyButton", {370, 105}},
+        {Menu::StarterPackPopup, "StarterPackCloseButton", {655, 105}},
+        {Menu::DoubleGemsPopup, "DoubleGemsBuyButton", {370, 120}},
+        {Menu::DoubleGemsPopup, "DoubleGemsCloseButton", {655, 120}},
     };
     return spots;
 }

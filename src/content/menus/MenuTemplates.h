@@ -38,7 +38,10 @@ namespace Content::Menus {
 //                     LotteryMenu) and "GemsToLotteryCounter" (gems missing for a spin) or
 //                     "SpinReady", "NewItemButton" (to GameGuiMenu; on the play button
 //                     while a won weapon or suit is new: "NewGunText", "NewSuitText" or
-//                     "NewItemsText"), "DoubleGems" on the wallet (double gems owned)
+//                     "NewItemsText"), "DoubleGems" on the wallet (double gems owned),
+//                     "DoubleGemsButton" left of the wallet (to DoubleGemsPopup, while
+//                     double gems are not owned), "StarterPackButton" with "TimeText" (to
+//                     StarterPackPopup, while the starter-pack offer is open)
 // GameGuiMenu         "InputGroup"/"InputArea" (full-screen touch surface; left half
 //                     jumps, right half shoots), "ScorePlate"/"ScoreCounter",
 //                     "BestScore"/"BestValue" (best-score marker), "GemsPlate"/
@@ -66,6 +69,11 @@ namespace Content::Menus {
 //                     "GotGift" with "Amount" and "NextGiftTimer", "BackButton"
 // LotteryMenu         "StartLotteryButton" with "SpinPrice", "AbortButton" (back before a
 //                     spin), "AfterLotteryButton" (on after a win), "WalletValue"
+// StarterPackPopup    "Items" with "Item1" ... (shared part "StarterPackItem" each:
+//                     "ItemImage", "ItemText"), "TimeText", "StarterPackBuyButton" with
+//                     "Price", "StarterPackCloseButton"; closes once bought or run out
+// DoubleGemsPopup     "Perks", "Offer" with "DoubleGemsBuyButton" and "Price" (not owned),
+//                     "Owned" (owned), "DoubleGemsCloseButton"; closes once bought
 //
 // ButtonSpots() lists where every button rests once its screen has moved in.
 class MenuTemplates {
