@@ -2,6 +2,7 @@
 
 #include "content/EffectsCanvasBuilder.h"
 #include "content/MainSceneParts.h"
+#include "content/StoreSheetBuilder.h"
 #include "content/menus/MenuTemplates.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/RectTransform.h"
@@ -23,6 +24,7 @@ void CanvasBuilder::Build(MainSceneParts& parts) {
     Menus::MenuTemplates::Configure(menus);
     parts.canvas = canvasObject;
     EffectsCanvasBuilder::Build();
+    StoreSheetBuilder::Build();
 }
 
 }  // namespace Content

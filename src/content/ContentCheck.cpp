@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "economy/GameIAP.h"
 #include "economy/GameShop.h"
 #include "gameplay/world/BulletsConfig.h"
 #include "gameplay/world/DifficultyConfig.h"
@@ -61,6 +62,31 @@ void ContentCheck::ShopWeaponsHaveSettings(const Product::GameShop& shop,
     RequireKnownNames(shop.weapons, &Product::GameShop::WeaponConfig::weaponConfigName,
                       "weaponConfigName", shopWeaponsFile, weapons._weaponTypes, "a weapon",
                       weaponsFile);
+}
+
+void ContentCheck::StarterPackItemsAreSold(const Product::InAppPurchase::GameIAP& store,
+                                           const std::string& starterPackFile,
+                                           const Product::GameShop& shop) {
+    auto require = [&](const std::vector<std::string>& suffixes, const char* key, auto sells,
+                       const char* kind) {
+        for (std::size_t i = 0; i < suffixes.size(); ++i) {
+            if (sells(suffixes[i])) continue;
+            RenderJson::Fail(RenderJson::Path(RenderJson::Path(starterPackFile + ": ", key), i),
+                             "\"" + suffixes[i] + "\" is not " + kind + " the shop sells");
+        }
+    };
+    require(store.STARTER_PACK_GUNS_COMZELKORGAME, "STARTER_PACK_GUNS_COMZELKORGAME",
+            [&](const std::string& suffix) {
+                return std::any_of(shop.weapons.begin(), shop.weapons.end(),
+                                   [&](const auto& weapon) { return weapon.comZelkorGame == suffix; });
+            },
+            "a weapon");
+    require(store.STARTER_PACK_SUITS_COMZELKORGAME, "STARTER_PACK_SUITS_COMZELKORGAME",
+            [&](const std::string& suffix) {
+                return std::any_of(shop.suits.begin(), shop.suits.end(),
+                                   [&](const auto& suit) { return suit.comZelkorGame == suffix; });
+            },
+            "a suit");
 }
 
 void ContentCheck::WeaponsFireKnownBullets(const Product::WeaponsConfig& weapons,

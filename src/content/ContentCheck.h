@@ -3,6 +3,9 @@
 #include <string>
 
 namespace Product {
+namespace InAppPurchase {
+class GameIAP;
+}  // namespace InAppPurchase
 class BulletsConfig;
 class GameShop;
 class LevelsConfig;
@@ -29,6 +32,10 @@ public:
                                         const std::string& shopWeaponsFile,
                                         const Product::WeaponsConfig& weapons,
                                         const std::string& weaponsFile);
+    // Every weapon and suit of the starter pack is one the shop sells.
+    static void StarterPackItemsAreSold(const Product::InAppPurchase::GameIAP& store,
+                                        const std::string& starterPackFile,
+                                        const Product::GameShop& shop);
     // Every weapon of the weapons table fires a bullet of the bullets table.
     static void WeaponsFireKnownBullets(const Product::WeaponsConfig& weapons,
                                         const std::string& weaponsFile,

@@ -1,9 +1,18 @@
 #include "content/GameServices.h"
 
+#include <filesystem>
+#include <memory>
+
+#include "content/AssetText.h"
 #include "content/NotificationValues.h"
+#include "economy/GameIAP.h"
+#include "economy/StorePrices.h"
 #include "notifications/NotificationsManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
+#include "platform/services/SandboxBilling.h"
+#include "platform/settings/Settings.h"
+#include "platform/storage/Storage.h"
 #include "reporting/BI.h"
 #include "reporting/ErrorReporter.h"
 #include "state/GameState.h"
@@ -14,6 +23,40 @@
 namespace Content {
 
 using namespace Platform;
+
+namespace {
+
+// The store layer: its prices and starter pack from the assets (a bad file stops the
+// start), and the sandbox store unless billing is switched off.
+void AddStore(GameObject& services) {
+    auto& iap = services.AddComponent<Product::InAppPurchase::GameIAP>();
+    const std::string pack = Product::InAppPurchase::GameIAP::STARTER_PACK_ASSET;
+    iap.LoadStarterPack(AssetText::Read(pack), AssetText::FileName(pack));
+    const std::string prices = Zelkor::InAppPurchase::StorePrices::ASSET;
+    iap.prices.Load(AssetText::Read(prices), AssetText::FileName(prices));
+
+    const Settings& settings = Settings::Current();
+    if (!settings.ServiceEnabled("billing")) return;
+    auto billing = std::make_unique<SandboxBilling>(Storage::DataDirectory() / GameServices::kReceiptsFile);
+    if (settings.BillingSandboxFailure() == "declined") {
+        billing->FailNextPurchase(BillingService::Outcome::Declined);
+    } else if (settings.BillingSandboxFailure() == "unreachable") {
+        billing->FailNextPurchase(BillingService::Outcome::Unreachable);
+    }
+    iap.SetBilling(std::move(billing));
+}
+
+bool StateFileExists() {
+    std::error_code error;
+    for (const std::string& file :
+         {Zelkor::GameStateManager::path(), Zelkor::GameStateManager::backupPath(),
+          Zelkor::GameStateManager::oldPath()}) {
+        if (std::filesystem::exists(file, error)) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 bool GameServices::Start() {
     GameObject* services = GameObject::Create(kObjectName);
@@ -26,6 +69,9 @@ bool GameServices::Start() {
     services->AddComponent<Zelkor::GameStateSaver>();
     services->AddComponent<Zelkor::Engagement::NotificationsManager>().hourRanges =
         NotificationValues::LoadAsset().hourRanges;
+    AddStore(*services);
+    // Receipts a stored state misses are grants lost on the way; a new player restores.
+    Zelkor::InAppPurchase::IAP::instance->grantReceiptsAtStart = StateFileExists();
     Zelkor::GameStateManager::Load();
     return Zelkor::GameState::instance != nullptr;
 }

@@ -8,10 +8,13 @@ namespace Content {
 
 // The managers that live for the whole launch, on one object that survives scene loads:
 // the event pipeline, the error reporter, the remote configuration, the saver of the
-// player state and the local notifications. Starting them loads the player state, which starts the configuration.
+// player state, the local notifications and the store layer (GameIAP over the sandbox
+// store, whose receipts are kReceiptsFile in the data folder). Starting them loads the
+// player state, which starts the configuration.
 class GameServices {
 public:
     static constexpr const char* kObjectName = "Game Services";
+    static constexpr const char* kReceiptsFile = "purchases.json";
     // Creates the object in the current runtime and loads the player state. Returns false
     // when the state file could not be read: the failure is reported and the game quits.
     static bool Start();

@@ -8,6 +8,7 @@
 #include "content/NotificationValues.h"
 #include "content/SoundClips.h"
 #include "economy/GameDailyChallenge.h"
+#include "economy/GameIAP.h"
 #include "economy/GameShop.h"
 #include "gameplay/GameEngine.h"
 #include "gameplay/world/BulletsConfig.h"
@@ -53,6 +54,11 @@ void ManagersBuilder::Build(MainSceneParts& parts) {
                                           AssetText::FileName(weapons.weaponsAsset));
     ContentCheck::WeaponsFireKnownBullets(weapons, AssetText::FileName(weapons.weaponsAsset),
                                           bullets, AssetText::FileName(bullets.bulletsAsset));
+    if (const auto* store =
+            dynamic_cast<const Product::InAppPurchase::GameIAP*>(Zelkor::InAppPurchase::IAP::instance)) {
+        ContentCheck::StarterPackItemsAreSold(
+            *store, AssetText::FileName(Product::InAppPurchase::GameIAP::STARTER_PACK_ASSET), shop);
+    }
 
     // Read once: the components' own creation keeps the lists as they are.
     levels.levelsAsset.clear();

@@ -1,6 +1,8 @@
 #include "utils/LocaleUtils.h"
 
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <exception>
 #include <string_view>
 
@@ -62,6 +64,55 @@ constexpr std::array<const char*, 42> kCodes = {
     "fr", "de", "el", "he", "hu", "is", "id", "it", "ja", "ko", "lv", "lt", "no", "pl",
     "pt", "ro", "ru", "sh", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi", "zh", "zh"};
 
+struct Currency {
+    std::string_view code;
+    std::string_view symbol;
+    int decimals;
+};
+
+// The currencies the store is likely to price in; others are written with their code.
+constexpr Currency kCurrencies[] = {
+    {"USD", "$", 2},  {"EUR", "\u20ac", 2}, {"GBP", "\u00a3", 2}, {"JPY", "\u00a5", 0},
+    {"CAD", "CA$", 2}, {"AUD", "A$", 2},    {"BRL", "R$", 2},     {"RUB", "\u20bd", 2},
+    {"PLN", "z\u0142", 2}, {"INR", "\u20b9", 2}, {"KRW", "\u20a9", 0},
+};
+
+// How a language writes money: its decimal separator and where the symbol goes.
+struct MoneyStyle {
+    char decimalSeparator = '.';
+    bool symbolAfter = false;  // "0,99 €" rather than "€0.99"
+    bool spaced = false;       // a space between symbol and amount
+};
+
+MoneyStyle StyleOf(std::string_view language, std::string_view country) {
+    // Amount first, decimal comma, symbol after a space.
+    static constexpr std::string_view kAfter[] = {"de", "fr", "es", "it", "ru", "pl", "sv", "fi",
+                                                  "cs", "sk", "da", "nb", "no", "uk", "tr",
+                                                  "ro", "hu", "el", "bg", "lt", "lv", "et"};
+    // Symbol first with a space, decimal comma.
+    static constexpr std::string_view kBeforeSpaced[] = {"nl", "pt"};
+    if (language == "pt" && country == "PT") return {',', true, true};
+    for (std::string_view code : kAfter) {
+        if (language == code) return {',', true, true};
+    }
+    for (std::string_view code : kBeforeSpaced) {
+        if (language == code) return {',', false, true};
+    }
+    return {};
+}
+
+std::string FixedDecimals(double amount, int decimals, char separator) {
+    char buffer[64];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, amount, std::chars_format::fixed, decimals);
+    std::string text = error == std::errc() ? std::string(buffer, end) : std::string("0");
+    if (separator != '.') {
+        const std::size_t dot = text.find('.');
+        if (dot != std::string::npos) text[dot] = separator;
+    }
+    return text;
+}
+
 std::optional<std::string> cachedCountry;
 std::optional<std::string> cachedLanguage;
 
@@ -97,6 +148,27 @@ std::string LocaleUtils::language() {
 std::string LocaleUtils::language2LetterISO() {
     const auto index = static_cast<std::size_t>(systemLanguage());
     return index < kCodes.size() ? kCodes[index] : "en";
+}
+
+std::string LocaleUtils::FormatPrice(double amount, const std::string& currency,
+                                     const std::string& languageCode,
+                                     const std::string& countryCode) {
+    if (!std::isfinite(amount) || amount < 0) amount = 0;
+    const MoneyStyle style = StyleOf(languageCode, countryCode);
+    const Currency* known = nullptr;
+    for (const Currency& entry : kCurrencies) {
+        if (entry.code == currency) known = &entry;
+    }
+    if (known == nullptr) return FixedDecimals(amount, 2, style.decimalSeparator) + " " + currency;
+    const std::string number = FixedDecimals(amount, known->decimals, style.decimalSeparator);
+    const std::string symbol(known->symbol);
+    const std::string gap = style.spaced ? " " : "";
+    return style.symbolAfter ? number + gap + symbol : symbol + gap + number;
+}
+
+std::string LocaleUtils::FormatPrice(double amount, const std::string& currency) {
+    return FormatPrice(amount, currency, languageCode().value_or("en"),
+                       countryCode().value_or(""));
 }
 
 const char* LocaleUtils::NameOf(SystemLanguage language) {

@@ -70,6 +70,17 @@ public:
     // beyond the table (Unknown).
     static std::string language2LetterISO();
 
+    // A price as a person of the locale writes it: `amount` of the currency `currency`
+    // (ISO 4217, "USD"), with the currency's decimals, the language's decimal separator
+    // and the currency's symbol where the locale puts it ("$0.99" for en-US, "0,99 €" for
+    // German with EUR). A currency beyond the table keeps its code after the amount
+    // ("0.99 XYZ").
+    static std::string FormatPrice(double amount, const std::string& currency,
+                                   const std::string& languageCode,
+                                   const std::string& countryCode);
+    // The same for the device's locale (English when it cannot be asked).
+    static std::string FormatPrice(double amount, const std::string& currency);
+
     static const char* NameOf(SystemLanguage language);
     static SystemLanguage FromLocale(const std::string& languageCode,
                                      const std::string& countryCode);

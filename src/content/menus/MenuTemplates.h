@@ -55,7 +55,9 @@ namespace Content::Menus {
 //                     "HomeButton" (to MainMenu), "OffersWaiting" (the gift ready or gems
 //                     for a spin); "WalletPlate"/"WalletValue"; "Milestone"/"GamesValue"
 //                     (every fifth run)
-// SettingsMenu        "MusicButton", "SoundButton", "Version", "BackButton"
+// SettingsMenu        "MusicButton", "SoundButton", "PurchasesRow" with
+//                     "RestoreTransactionsButton" (restores the store's purchases; the row
+//                     is hidden without a store), "Version", "BackButton"
 // StatisticsMenu      "BestScoreValue", "GamesValue", "LongestRunValue", "MostGemsValue",
 //                     "TotalGemsValue", "BackButton"
 // CreditsMenu         "Lines", "BackButton"

@@ -30,7 +30,10 @@ const TextKey kTextKeys[] = {
     {"store_url", &Settings::Values::storeUrl},
     {"ads_app_key", &Settings::Values::adsAppKey},
     {"notification_plugin_class", &Settings::Values::notificationPluginClass},
+    {"billing_sandbox_failure", &Settings::Values::billingSandboxFailure},
 };
+
+constexpr const char* kBillingFailureKey = "billing_sandbox_failure";
 
 constexpr const char* kServicesKey = "services";
 constexpr const char* kEventsKeyVariable = "MIRKZAL_EVENTS_KEY";
@@ -99,7 +102,14 @@ void Apply(const Json& settings, Settings::Values& values, std::string_view sour
         }
         if (known == nullptr) Reject("unknown key " + Quoted(key), source);
         if (!value.is_string()) Reject(Quoted(key) + " must be a text", source);
-        values.*(known->field) = value.get<std::string>();
+        const std::string text = value.get<std::string>();
+        if (key == kBillingFailureKey && !text.empty() && text != "declined" &&
+            text != "unreachable") {
+            Reject(Quoted(key) + " must be \"\", \"declined\" or \"unreachable\", not " +
+                       Quoted(text),
+                   source);
+        }
+        values.*(known->field) = text;
     }
 }
 

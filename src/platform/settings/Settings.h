@@ -36,6 +36,9 @@ public:
     const std::string& StoreUrl() const { return values_.storeUrl; }
     const std::string& AdsAppKey() const { return values_.adsAppKey; }
     const std::string& NotificationPluginClass() const { return values_.notificationPluginClass; }
+    // How the sandbox store ends the next confirmed purchase: "" (it completes),
+    // "declined" or "unreachable".
+    const std::string& BillingSandboxFailure() const { return values_.billingSandboxFailure; }
 
     // Whether a local outside service ("ads", "social", "games", "attribution",
     // "analytics", "billing", "notifications") is on. Other names are a
@@ -58,6 +61,7 @@ public:
         std::string storeUrl;
         std::string adsAppKey;
         std::string notificationPluginClass;
+        std::string billingSandboxFailure;
         std::map<std::string, bool, std::less<>> services;
     };
 

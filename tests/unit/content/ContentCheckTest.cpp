@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "content/ContentCheck.h"
+#include "content/AssetText.h"
+#include "economy/GameIAP.h"
 #include "economy/GameShop.h"
 #include "gameplay/world/BulletsConfig.h"
 #include "gameplay/world/LevelsConfig.h"
@@ -24,6 +26,7 @@ const char* const kConstructs = "obstacles/constructs.json";
 const char* const kShopWeapons = "catalogue/weapons.json";
 const char* const kWeapons = "weapons/weapons.json";
 const char* const kBullets = "weapons/bullets.json";
+const char* const kStarterPack = "catalogue/starter_pack.json";
 
 // The main scene's tables read from the built-in assets, on inactive objects as the scene
 // reads them (creating the components would publish them).
@@ -41,6 +44,7 @@ struct Tables {
         weapons.LoadWeaponsAsset(kWeapons);
         bullets.LoadBulletsAsset(kBullets);
         shop.LoadCatalogueAssets();
+        store.LoadStarterPack(Content::AssetText::Read(kStarterPack), kStarterPack);
     }
     // The message of the first check that fails, or "(passed)".
     std::string Failure() const {
@@ -48,6 +52,7 @@ struct Tables {
             ContentCheck::LevelsHaveConstructs(levels, kLevels, obstacles, kConstructs);
             ContentCheck::ShopWeaponsHaveSettings(shop, kShopWeapons, weapons, kWeapons);
             ContentCheck::WeaponsFireKnownBullets(weapons, kWeapons, bullets, kBullets);
+            ContentCheck::StarterPackItemsAreSold(store, kStarterPack, shop);
         } catch (const Platform::FormatException& failure) {
             return failure.what();
         }
@@ -60,6 +65,7 @@ struct Tables {
     Product::WeaponsConfig& weapons = Inactive<Product::WeaponsConfig>();
     Product::BulletsConfig& bullets = Inactive<Product::BulletsConfig>();
     Product::GameShop& shop = Inactive<Product::GameShop>();
+    Product::InAppPurchase::GameIAP& store = Inactive<Product::InAppPurchase::GameIAP>();
 };
 
 TEST(ContentCheckTest, TheShippedContentPassesTheLoadChecks) {
@@ -97,6 +103,14 @@ TEST(ContentCheckTest, WhatOneFileNamesAndAnotherLacksIsNamedWithTheFileAndTheEn
          [](Tables& t) { t.weapons._weaponTypes.at(1).bullet = "plasma"; },
          "weapons/weapons.json: weapons[1].bullet: \"plasma\" is not a bullet of "
          "weapons/bullets.json"},
+        {"a starter pack weapon the shop does not sell",
+         [](Tables& t) { t.store.STARTER_PACK_GUNS_COMZELKORGAME.push_back("laser"); },
+         "catalogue/starter_pack.json: STARTER_PACK_GUNS_COMZELKORGAME[2]: \"laser\" is not a "
+         "weapon the shop sells"},
+        {"a starter pack suit that is a weapon",
+         [](Tables& t) { t.store.STARTER_PACK_SUITS_COMZELKORGAME = {"tripleshot"}; },
+         "catalogue/starter_pack.json: STARTER_PACK_SUITS_COMZELKORGAME[0]: \"tripleshot\" is "
+         "not a suit the shop sells"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -78,3 +78,34 @@ TEST(LocaleUtils, SystemLanguageFromTheLocale) {
     EXPECT_STREQ(LocaleUtils::NameOf(Language::Afrikaans), "Afrikaans");
     EXPECT_STREQ(LocaleUtils::NameOf(Language::Unknown), "Unknown");
 }
+
+TEST(LocaleUtils, PricesAreWrittenAsTheLocaleWritesMoney) {
+    struct Case {
+        double amount;
+        const char* currency;
+        const char* language;
+        const char* country;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {0.99, "USD", "en", "US", "$0.99"},
+        {0.99, "EUR", "de", "DE", "0,99 \u20ac"},
+        {0.99, "GBP", "en", "GB", "\u00a30.99"},
+        {4.99, "EUR", "fr", "FR", "4,99 \u20ac"},
+        {4.99, "EUR", "nl", "NL", "\u20ac 4,99"},
+        {2.5, "BRL", "pt", "BR", "R$ 2,50"},
+        {2.5, "EUR", "pt", "PT", "2,50 \u20ac"},
+        {120, "JPY", "ja", "JP", "\u00a5120"},
+        {119.6, "JPY", "en", "US", "\u00a5120"},
+        {1.005, "USD", "en", "US", "$1.00"},
+        {12, "USD", "de", "DE", "12,00 $"},
+        {0.99, "XYZ", "en", "US", "0.99 XYZ"},
+        {0.99, "XYZ", "de", "DE", "0,99 XYZ"},
+        {0.99, "USD", "", "", "$0.99"},
+        {-3, "USD", "en", "US", "$0.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.amount) + " " + c.currency + " " + c.language);
+        EXPECT_EQ(LocaleUtils::FormatPrice(c.amount, c.currency, c.language, c.country), c.text);
+    }
+}

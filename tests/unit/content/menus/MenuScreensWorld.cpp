@@ -6,6 +6,7 @@
 #include "platform/canvas/RectTransform.h"
 #include "platform/canvas/Text.h"
 #include "platform/core/Log.h"
+#include "platform/services/SandboxBilling.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 #include "platform/time/Time.h"
@@ -43,6 +44,10 @@ MenuScreensWorld::MenuScreensWorld() {
     state->LastLevel = 1;
     state->Games = 5;
     Zelkor::GameState::instance = state;
+
+    GameObject* storeObject = GameObject::Create("Store");
+    store = &storeObject->AddComponent<Product::InAppPurchase::GameIAP>();
+    store->SetBilling(std::make_unique<Platform::SandboxBilling>(data / "purchases.json"));
 
     Content::Menus::MenuTemplates::Register(runtime);
     canvasObject = GameObject::Create("Canvas");

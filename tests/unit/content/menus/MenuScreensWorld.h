@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/GameIAP.h"
 #include "gameplay/GameImpl.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/core/Vector2.h"
@@ -19,7 +20,7 @@
 namespace MenuScreenTests {
 
 // The main scene's menu set-up, headless: a 960 x 540 screen, a player state saved to a
-// temporary folder, the canvas and the menu manager configured as the game configures
+// temporary folder, the store layer over a sandbox store keeping its receipts there, the canvas and the menu manager configured as the game configures
 // them, and every menu template registered. The test programs are unity builds: helpers
 // live in this namespace and tests reach them through the fixture.
 class MenuScreensWorld : public ::testing::Test {
@@ -74,6 +75,7 @@ protected:
     GameObject* stage = nullptr;
     Zelkor::UI::UIManager* manager = nullptr;
     Product::GameImpl* run = nullptr;
+    Product::InAppPurchase::GameIAP* store = nullptr;
 
 private:
     bool echo_ = true;

@@ -20,6 +20,7 @@
 #include "economy/ui/StarterPackButton.h"
 #include "economy/ui/StarterPackTimerText.h"
 #include "economy/ui/HasOffersUI.h"
+#include "economy/ui/RestoreTransactionsButton.h"
 #include "economy/ui/NewItemUI.h"
 #include "economy/ui/XGamesUI.h"
 #include "economy/ui/DailyRewardConditionalMenuButton.h"
@@ -233,6 +234,8 @@ std::vector<MenuTemplates::Expectation> MenuTemplates::Expectations() {
         {Menu::GameOverMenu, "HomeButton", Goes(Action::Toggle, Menu::MainMenu)},
         {Menu::SettingsMenu, "MusicButton", Button<Zelkor::Audio::UI::MusicButton>()},
         {Menu::SettingsMenu, "SoundButton", Button<Zelkor::Audio::UI::SoundButton>()},
+        {Menu::SettingsMenu, "RestoreTransactionsButton",
+         Button<Zelkor::InAppPurchase::UI::RestoreTransactionsButton>()},
         {Menu::SettingsMenu, "Version", Has<Zelkor::UI::VersionText>()},
         {Menu::SettingsMenu, "BackButton", Goes(Action::Back)},
         {Menu::StatisticsMenu, "BestScoreValue", Has<HighScoreText>()},

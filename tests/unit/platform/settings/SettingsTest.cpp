@@ -63,6 +63,7 @@ TEST(Settings, BuiltInDefaults) {
     EXPECT_EQ(settings.AdsAppKey(), "");
     EXPECT_EQ(settings.NotificationPluginClass(),
               "com.zelkor.mirkzal.notifications.LocalNotifications");
+    EXPECT_EQ(settings.BillingSandboxFailure(), "");
     EXPECT_EQ(Settings::ServiceNames(), kServices);
     for (const std::string& service : kServices) {
         EXPECT_TRUE(settings.ServiceEnabled(service)) << service;
@@ -80,8 +81,10 @@ TEST(Settings, TextOverridesOnlyTheKeysItNames) {
         "store_url": "https://store.example/app",
         "ads_app_key": "ads-123",
         "notification_plugin_class": "org.example.Notify",
+        "billing_sandbox_failure": "declined",
         "services": {"ads": false, "billing": false}
     })");
+    EXPECT_EQ(settings.BillingSandboxFailure(), "declined");
     EXPECT_EQ(settings.RemoteConfigUrl(), "https://config.example/remote.json");
     EXPECT_EQ(settings.EventsUrl(), "https://events.example/collect");
     EXPECT_EQ(settings.EventsKey(), "k1");
@@ -122,6 +125,9 @@ TEST(Settings, BadTextIsRejectedByKeyAndChangesNothing) {
          {"settings: \"services.ads\" must be true or false"}},
         {R"({"services": {"games": 0}})", {"\"services.games\" must be true or false"}},
         {R"({"services": true})", {"settings: \"services\" must be an object"}},
+        {R"({"billing_sandbox_failure": "sometimes"})",
+         {"settings: \"billing_sandbox_failure\" must be \"\", \"declined\" or \"unreachable\", "
+          "not \"sometimes\""}},
         {R"(["events_url"])", {"must be a JSON object"}},
         {R"("text")", {"must be a JSON object"}},
         {"{\"a\\u0001\": 1}", {"unknown key \"a\\u0001\""}},
