@@ -71,8 +71,14 @@ protected:
         }
         return found;
     }
-    static std::string Open(double at, const std::string& menu) {
-        return std::to_string(at) + " open " + menu;
+    std::vector<nlohmann::json> Events(const std::string& name) const {
+        std::vector<nlohmann::json> found;
+        std::ifstream in(events);
+        for (std::string line; std::getline(in, line);) {
+            nlohmann::json event = nlohmann::json::parse(line);
+            if (event.value("event", "") == name) found.push_back(std::move(event));
+        }
+        return found;
     }
 
     TempDir dir;
@@ -115,5 +121,72 @@ TEST_F(StoreOffers, TheStarterPackCountdownEndsTheOfferOnTheMainMenuAndInItsPopu
         }
         // The offer's end stays as it was: running out is not buying.
         EXPECT_EQ(Saved()["StarterPackTimeout"].get<double>(), c.offerEnds);
+    }
+}
+
+TEST_F(StoreOffers, TheStarterPackBoughtFromItsPopupGrantsItsGemsAndItemsAndTheOfferIsGone) {
+    Player(kNow + 3600);
+    nlohmann::json summary =
+        Run(9, {Press(2, "StarterPackButton"), Press(3.5, "StarterPackBuyButton"),
+                Press(4.5, "StoreBuyButton"), Press(7, "StarterPackButton")});
+    // assets/catalogue/starter_pack.json: 500 gems, Triple Shot, Rapid Fire and the Ninja
+    // suit, none owned before; the last new weapon and the new suit are put on.
+    EXPECT_EQ(summary["coins"], 540);
+    EXPECT_EQ(summary["owned_weapons"], 3);
+    EXPECT_EQ(summary["owned_suits"], 2);
+    EXPECT_EQ(summary["popup"], nullptr) << "the popup closed once the pack was bought";
+    const std::vector<std::string> missed = Warnings("\"StarterPackButton\"");
+    ASSERT_EQ(missed.size(), 1u) << err;
+    EXPECT_NE(missed[0].find("at 7 s"), std::string::npos) << missed[0];
+    const nlohmann::json state = Saved();
+    EXPECT_EQ(state["StarterPackTimeout"], -1);
+    EXPECT_EQ(state["_OwnedWeapons"],
+              (nlohmann::json{"com.zelkor.mirkzal.normal", "com.zelkor.mirkzal.rapidfire",
+                              "com.zelkor.mirkzal.tripleshot"}));
+    EXPECT_EQ(state["CurrentWeapon"], "com.zelkor.mirkzal.rapidfire");
+    EXPECT_EQ(state["CurrentSuit"], "com.zelkor.mirkzal.suitninja");
+    std::ifstream receipts(data / "purchases.json");
+    ASSERT_TRUE(receipts) << "no purchases.json";
+    EXPECT_EQ(nlohmann::json::parse(receipts)["receipts"],
+              nlohmann::json{"com.zelkor.mirkzal.starterpack"});
+
+    // The next launch offers it no more.
+    summary = Run(4, {Press(2, "StarterPackButton")});
+    EXPECT_EQ(summary["popup"], nullptr);
+    EXPECT_EQ(Warnings("\"StarterPackButton\"").size(), 1u) << err;
+    EXPECT_EQ(summary["coins"], 540);
+}
+
+TEST_F(StoreOffers, DoubleGemsBoughtFromTheirPopupDoubleTheGemsOfTheNextRun) {
+    struct Case {
+        const char* what;
+        bool buy;
+        int factor;
+    };
+    for (const Case& c : {Case{"without", false, 1}, Case{"with double gems", true, 2}}) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(data);
+        std::filesystem::remove(events);
+        Player(kNow + 3600);
+        std::vector<std::string> input;
+        if (c.buy) {
+            input = {Press(2, "DoubleGemsButton"), Press(3.5, "DoubleGemsBuyButton"),
+                     Press(4.5, "StoreBuyButton"), Press(7, "DoubleGemsButton")};
+        }
+        // Then a run from the main menu with an idle player, whom the sun soon catches.
+        input.push_back(Press(8, "PlayButton"));
+        nlohmann::json summary = Run(60, input);
+        EXPECT_EQ(summary["menu"], "GameOverMenu");
+        EXPECT_EQ(summary["games"], 6);
+        const std::vector<nlohmann::json> over = Events("GameOver");
+        ASSERT_EQ(over.size(), 1u);
+        const int collected = over[0]["coins"].get<int>();
+        ASSERT_GT(collected, 0) << "the run picked up no sunstones to compare";
+        EXPECT_EQ(summary["coins"], 40 + c.factor * collected);
+        const nlohmann::json state = Saved();
+        EXPECT_EQ(state["DoubleCoins"], c.buy);
+        EXPECT_EQ(state["TotalCoinsEarned"], c.factor * collected);
+        // Once bought, the way to the offer was gone before the run.
+        EXPECT_EQ(Warnings("\"DoubleGemsButton\"").size(), c.buy ? 1u : 0u) << err;
     }
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +12,6 @@
 #include "content/menus/DismissibleGroup.h"
 #include "content/menus/MenuTemplates.h"
 #include "economy/ui/CoinsCounter.h"
-#include "economy/GameIAP.h"
 #include "economy/ui/DoubleCoinsUI.h"
 #include "economy/ui/IAPButton.h"
 #include "economy/ui/IAPPriceStaticText.h"
@@ -53,7 +51,6 @@
 #include "platform/canvas/Text.h"
 #include "platform/render/Animator.h"
 #include "platform/scene/Template.h"
-#include "support/FakeBilling.h"
 #include "ui/DismissPopupButton.h"
 #include "ui/ExitButton.h"
 #include "ui/MenuButton.h"
@@ -71,14 +68,8 @@ namespace MenuScreenTests {
 
 class MenuTemplates : public MenuScreensWorld {
 protected:
-    // The starter-pack offer is open, so its way in is on the main menu, and a store is
-    // there, so the buy buttons show.
-    MenuTemplates() {
-        state->StarterPackTimeout = 4e9;
-        GameObject* store = GameObject::Create("IAP");
-        store->AddComponent<Product::InAppPurchase::GameIAP>().SetBilling(
-            std::make_unique<TestSupport::FakeBilling>());
-    }
+    // The starter-pack offer is open, so its way in is on the main menu.
+    MenuTemplates() { state->StarterPackTimeout = 4e9; }
     // A store buy button for the product `suffix`.
     static std::function<bool(const GameObject&)> Buys(const char* suffix) {
         return [=](const GameObject& o) {

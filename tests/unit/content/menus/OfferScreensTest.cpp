@@ -5,22 +5,24 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "MenuScreensWorld.h"
+#include "content/StoreSheetBuilder.h"
 #include "content/menus/StoreOfferWidgets.h"
 #include "economy/GameIAP.h"
 #include "economy/GameShop.h"
 #include "platform/canvas/Image.h"
+#include "platform/canvas/NamedControls.h"
 #include "platform/render/Shape.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/time/WallClock.h"
-#include "support/FakeBilling.h"
 
 namespace MenuScreenTests {
 
-// The menu screens with the shipped catalogue, a store layer with a stand-in store, and
-// the wall clock at kNow.
+// The menu screens with the shipped catalogue, the store's sheet over them and the wall
+// clock at kNow; the starter-pack offer is open for an hour.
 class OfferScreens : public MenuScreensWorld {
 protected:
     using GameIAP = Product::InAppPurchase::GameIAP;
@@ -29,26 +31,30 @@ protected:
     OfferScreens() {
         Platform::WallClock::StartAt(kNow);
         GameObject::Create("Shop")->AddComponent<Product::GameShop>();
-        GameObject* store = GameObject::Create("IAP");
-        store->SetActive(false);
-        iap = &store->AddComponent<GameIAP>();
-        auto fake = std::make_unique<TestSupport::FakeBilling>();
-        billing = fake.get();
-        iap->SetBilling(std::move(fake));
-        store->SetActive(true);
+        Content::StoreSheetBuilder::Build();
+        Zelkor::InAppPurchase::IAP::waitingForResponse = false;
+        Zelkor::GameState::OwnedWeapons.clear();
+        Zelkor::GameState::OwnedSuits.clear();
         state->StarterPackTimeout = kNow + 3600;
         state->FreeCoinsReadyTime = 4e9;
+        state->Coins = 40;
     }
-    ~OfferScreens() override { Platform::WallClock::UseSystemClock(); }
+    ~OfferScreens() override {
+        Zelkor::InAppPurchase::IAP::waitingForResponse = false;
+        Zelkor::GameState::OwnedWeapons.clear();
+        Zelkor::GameState::OwnedSuits.clear();
+        Platform::WallClock::UseSystemClock();
+    }
 
     bool PopupShown(Menu popup) const { return manager->IsPopupShown(popup); }
-    std::string SpriteOf(Menu menu, const std::string& name) const {
-        const auto* image = Get(menu, name).GetComponent<Platform::Image>();
-        return image != nullptr && image->sprite() != nullptr ? image->sprite()->name() : "<none>";
+    // A press by name, as a script's "press" line does; false when nothing of that name
+    // can be pressed.
+    bool Press(const std::string& name) {
+        const std::vector<Vector2> spots = Platform::NamedControls::Pressable(runtime, name);
+        if (spots.empty()) return false;
+        TapAt(spots.front());
+        return true;
     }
-
-    GameIAP* iap = nullptr;
-    TestSupport::FakeBilling* billing = nullptr;
 };
 
 }  // namespace MenuScreenTests
@@ -56,9 +62,9 @@ protected:
 using MenuScreenTests::OfferScreens;
 
 TEST_F(OfferScreens, TheStarterPackShowsItsThingsAndCountdownAndEndsWhenItsTimeRunsOut) {
-    iap->STARTER_PACK_GUNS_COMZELKORGAME = {"tripleshot", "nosuchgun", "rapidfire"};
-    iap->STARTER_PACK_SUITS_COMZELKORGAME = {"suitninja"};
-    iap->STARTER_PACK_COINS = 1500;
+    store->STARTER_PACK_GUNS_COMZELKORGAME = {"tripleshot", "nosuchgun", "rapidfire"};
+    store->STARTER_PACK_SUITS_COMZELKORGAME = {"suitninja"};
+    store->STARTER_PACK_COINS = 1500;
     // One catalogue icon drawn, the others not (yet): those get the stand-in.
     Platform::Shape shape;
     shape.Add(Platform::Shape::Box({8, 8}, {16, 16}, Platform::Color::White()));
@@ -110,16 +116,26 @@ TEST_F(OfferScreens, TheStarterPackShowsItsThingsAndCountdownAndEndsWhenItsTimeR
     EXPECT_FALSE(Shown(Menu::MainMenu, "StarterPackButton"));
 }
 
-TEST_F(OfferScreens, TheStarterPackBoughtClosesItsPopupAndTakesItsWayInAway) {
+TEST_F(OfferScreens, TheStarterPackBoughtThroughTheStoreClosesItsPopupAndTakesItsWayInAway) {
+    store->STARTER_PACK_GUNS_COMZELKORGAME = {"tripleshot"};
+    store->STARTER_PACK_SUITS_COMZELKORGAME = {"suitninja"};
+    store->STARTER_PACK_COINS = 500;
     Open(Menu::MainMenu);
     Tap(Menu::MainMenu, "StarterPackButton");
     Settle();
     ASSERT_TRUE(PopupShown(Menu::StarterPackPopup));
-    ASSERT_TRUE(Shown(Menu::StarterPackPopup, "StarterPackBuyButton"));
-    // The store layer grants the pack and announces it.
-    state->StarterPackTimeout = -1;
-    GameIAP::OnStarterPackPurchased.Raise();
+    EXPECT_EQ(TextOf(Menu::StarterPackPopup, "Price"), "$4.99");
+    ASSERT_TRUE(Press("StarterPackBuyButton"));
+    Frames(1);
+    // The store's sheet asks; nothing is given before "Buy".
+    EXPECT_TRUE(PopupShown(Menu::StarterPackPopup));
+    EXPECT_EQ(state->Coins, 40u);
+    ASSERT_TRUE(Press("StoreBuyButton"));
     Settle();
+    EXPECT_EQ(state->Coins, 540u);
+    EXPECT_EQ(state->StarterPackTimeout, -1);
+    EXPECT_TRUE(Zelkor::GameState::OwnedWeapons.contains("com.zelkor.mirkzal.tripleshot"));
+    EXPECT_EQ(state->CurrentSuit, "com.zelkor.mirkzal.suitninja");
     EXPECT_FALSE(PopupShown(Menu::StarterPackPopup));
     EXPECT_FALSE(Shown(Menu::MainMenu, "StarterPackButton"));
 }
@@ -133,8 +149,13 @@ TEST_F(OfferScreens, DoubleGemsBoughtFromTheirPopupLeaveTheWalletTaggedAndTheOff
     ASSERT_TRUE(PopupShown(Menu::DoubleGemsPopup));
     EXPECT_TRUE(Shown(Menu::DoubleGemsPopup, "Offer"));
     EXPECT_FALSE(Shown(Menu::DoubleGemsPopup, "Owned"));
-    ASSERT_TRUE(Shown(Menu::DoubleGemsPopup, "DoubleGemsBuyButton"));
-    state->DoubleCoins = true;
+    EXPECT_EQ(TextOf(Menu::DoubleGemsPopup, "Price"), "$2.99");
+    ASSERT_TRUE(Press("DoubleGemsBuyButton"));
+    Frames(1);
+    ASSERT_TRUE(Press("StoreBuyButton"));
+    Settle();
+    EXPECT_TRUE(state->DoubleCoins);
+    // The game engine (not made here) announces the upgrade once it is granted.
     GameIAP::OnDoubleGemsPurchased.Raise();
     Settle();
     EXPECT_FALSE(PopupShown(Menu::DoubleGemsPopup));
@@ -148,7 +169,7 @@ TEST_F(OfferScreens, DoubleGemsBoughtFromTheirPopupLeaveTheWalletTaggedAndTheOff
 }
 
 TEST_F(OfferScreens, WithoutAStoreTheOffersSayTheStoreIsClosedInPlaceOfTheirBuyButtons) {
-    iap->SetBilling(nullptr);
+    store->SetBilling(nullptr);
     for (Menu popup : {Menu::StarterPackPopup, Menu::DoubleGemsPopup}) {
         SCOPED_TRACE(Zelkor::Utils::EnumText(popup));
         Open(Menu::MainMenu);

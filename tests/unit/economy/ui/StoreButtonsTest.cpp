@@ -16,6 +16,7 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Text.h"
 #include "support/FakeBilling.h"
+#include "utils/LocaleUtils.h"
 #include "ui/ZelkorMenu.h"
 
 namespace RunScreenTests {
@@ -27,8 +28,14 @@ protected:
     using IAPButton = Zelkor::InAppPurchase::UI::IAPButton;
     using PriceText = Zelkor::InAppPurchase::UI::IAPPriceStaticText;
 
-    StoreButtons() { prices_ = Zelkor::InAppPurchase::Shop::additionalIAPPricesInUSD; }
-    ~StoreButtons() override { Zelkor::InAppPurchase::Shop::additionalIAPPricesInUSD = prices_; }
+    StoreButtons() {
+        prices_ = Zelkor::InAppPurchase::Shop::additionalIAPPricesInUSD;
+        IAP::waitingForResponse = false;
+    }
+    ~StoreButtons() override {
+        Zelkor::InAppPurchase::Shop::additionalIAPPricesInUSD = prices_;
+        IAP::waitingForResponse = false;
+    }
 
     // The store layer, with a store when `withStore`.
     void StoreLayer(bool withStore) {
@@ -39,6 +46,9 @@ protected:
             billing = fake.get();
             iap.SetBilling(std::move(fake));
         }
+    }
+    Product::InAppPurchase::GameIAP& Store() {
+        return *dynamic_cast<Product::InAppPurchase::GameIAP*>(IAP::instance);
     }
     // A buy button for `suffix` on a new object with a button.
     IAPButton& Button(const std::string& suffix) {
@@ -82,6 +92,10 @@ TEST_F(StoreButtons, ABuyButtonTakesItsProductFromItsScreenAndShowsWithAStore) {
     EXPECT_EQ(button.comZelkorGame, "doublecoins");
     button.Init(Zelkor::UI::MenuParameters{{"comZelkorGame", "starterpack"}});
     EXPECT_EQ(button.ProductId(), "com.zelkor.mirkzal.starterpack");
+    // A click starts the store's purchase of the full id, once.
+    button.GetComponent<Platform::Button>()->Click();
+    ASSERT_EQ(billing->requests.size(), 1u);
+    EXPECT_EQ(billing->requests[0].productId, "com.zelkor.mirkzal.starterpack");
     // Switched off in its screen it stays hidden.
     button.isEnabled = false;
     EXPECT_FALSE(button.ShouldDraw());
@@ -103,6 +117,25 @@ TEST_F(StoreButtons, APriceWithoutTheStoresOwnIsTheDollarPriceInGeneralFormat) {
         EXPECT_EQ(text.productId, std::string("com.zelkor.mirkzal.") + c.suffix);
         EXPECT_EQ(TextOf(text), c.text);
     }
+}
+
+TEST_F(StoreButtons, APriceIsTheStoresOwnWhenItGivesOne) {
+    Zelkor::InAppPurchase::Shop::additionalIAPPricesInUSD["com.zelkor.mirkzal.doublecoins"] = 0.99f;
+    auto priceOf = [&] {
+        return TextOf(Widget<PriceText>([](PriceText& t) { t.comZelkorGame = "doublecoins"; }));
+    };
+    StoreLayer(true);
+    Store().prices.Load(R"({"prices": [{"product": "doublecoins", "amount": 1.49, "currency": "EUR"}]})",
+                        "prices.json");
+    const std::string local = Zelkor::Utils::LocaleUtils::FormatPrice(1.49, "EUR");
+    EXPECT_NE(local.find("1"), std::string::npos);
+    EXPECT_EQ(priceOf(), local);
+    // A product the store has no price for, or no store: the dollar price.
+    Zelkor::InAppPurchase::Shop::additionalIAPPricesInUSD["com.zelkor.mirkzal.starterpack"] = 4.99f;
+    EXPECT_EQ(TextOf(Widget<PriceText>([](PriceText& t) { t.comZelkorGame = "starterpack"; })),
+              "$4.99");
+    Store().SetBilling(nullptr);
+    EXPECT_EQ(priceOf(), "$0.99");
 }
 
 TEST_F(StoreButtons, DoubleGemsBoughtWhileShownTakeTheOfferAwayAndKeepTheTag) {
