@@ -35,7 +35,7 @@ GameObject& OfferEntries::StarterPack(GameObject& parent, Vector2 anchor, Vector
                              Zelkor::Utils::ResourceUtils::GetImageInAtlas(DailyRewardArt::ATLAS,
                                                                            "gemsChest"));
     chest.SetPreserveAspect(true);
-    W::Label("Label", button, W::kLeft, {66, 15}, {size.x - 72, 32}, "Starter pack", 22,
+    W::Label("Label", button, W::kLeft, {66, 15}, {size.x - 72, 32}, "Starter pack", 21,
              P::TextDark, TextAnchor::MiddleLeft, true);
     GameObject& time = W::Node(Product::UI::StarterPackButton::TIMER_NAME, button, W::kLeft,
                                {66, -15}, {size.x - 72, 28});
@@ -56,7 +56,7 @@ GameObject& OfferEntries::DoubleGems(GameObject& root, GameObject& wallet, GameO
     W::Action(button, Action::Popup, Zelkor::UI::Menu::DoubleGemsPopup);
     button.AddComponent<Product::UI::DoubleCoinsUI>().showIfHasDoubleCoins = false;
     W::Picture("Gem", button, W::kLeft, {12, 3}, {36, 36}, MenuArt::Gem(36));
-    W::Label("Label", button, W::kLeft, {54, 3}, {size.x - 62, 40}, "x2 gems", 24, P::TextDark,
+    W::Label("Label", button, W::kLeft, {54, 3}, {size.x - 62, 40}, "x2 gems", 22, P::TextDark,
              TextAnchor::MiddleLeft, true);
     W::Slide(button, Edge::Right, Edge::Right);
 
