@@ -150,10 +150,14 @@ TEST_F(StoreOffers, TheStarterPackBoughtFromItsPopupGrantsItsGemsAndItemsAndTheO
     EXPECT_EQ(nlohmann::json::parse(receipts)["receipts"],
               nlohmann::json{"com.zelkor.mirkzal.starterpack"});
 
-    // The next launch offers it no more.
-    summary = Run(4, {Press(2, "StarterPackButton")});
+    // The next launch offers it no more: no way in, and the popup opened as a link closes
+    // at once, before its buy button can be pressed.
+    summary = Run(5, {Press(2, "StarterPackButton"),
+                      std::to_string(3.0) + " open StarterPackPopup\n",
+                      Press(3.5, "StarterPackBuyButton"), Press(4, "StoreBuyButton")});
     EXPECT_EQ(summary["popup"], nullptr);
     EXPECT_EQ(Warnings("\"StarterPackButton\"").size(), 1u) << err;
+    EXPECT_EQ(Warnings("\"StarterPackBuyButton\"").size(), 1u) << err;
     EXPECT_EQ(summary["coins"], 540);
 }
 
