@@ -29,11 +29,11 @@ protected:
     // starter-pack offer open until `offerEnds`, and `extra` fields of the state record.
     void Player(double offerEnds, const std::string& extra = "") {
         std::filesystem::create_directories(data);
-        ProgramResult written = RunProgram(
-            StateTool(), {"write", (data / "dat.a").string()},
-            R"({"Version":"1.1.06","Visits":3,"Games":5,"CurrentLevel":1,"LastLevel":1,)"
-            R"("Coins":40,"FreeCoinsReadyTime":4000000000,"StarterPackTimeout":)" +
-                std::to_string(static_cast<long long>(offerEnds)) + extra + "}");
+        ProgramResult written =
+            RunProgram(StateTool(), {"write", (data / "dat.a").string()},
+                       R"({"Version":"1.1.06","Visits":3,"Games":5,"CurrentLevel":1,"LastLevel":1,)"
+                       R"("Coins":40,"FreeCoinsReadyTime":4000000000,"StarterPackTimeout":)" +
+                           std::to_string(static_cast<long long>(offerEnds)) + extra + "}");
         ASSERT_EQ(written.exitCode, 0) << written.err;
     }
     // Runs the game from kNow for `seconds` with the input lines (and `extra` arguments);
@@ -44,9 +44,18 @@ protected:
         std::ofstream file(script);
         for (const std::string& line : input) file << line << "\n";
         file.close();
-        std::vector<std::string> args{"--headless", "--seconds", std::to_string(seconds),
-                                      "--data-dir", data.string(), "--input", script,
-                                      "--events-out", events.string(), "--seed", "7", "--now",
+        std::vector<std::string> args{"--headless",
+                                      "--seconds",
+                                      std::to_string(seconds),
+                                      "--data-dir",
+                                      data.string(),
+                                      "--input",
+                                      script,
+                                      "--events-out",
+                                      events.string(),
+                                      "--seed",
+                                      "7",
+                                      "--now",
                                       std::to_string(static_cast<long long>(kNow))};
         args.insert(args.end(), extra.begin(), extra.end());
         ProgramResult r = RunProgram(MIRKZAL_EXE, args);
@@ -94,7 +103,7 @@ TEST_F(StoreOffers, TheStarterPackCountdownEndsTheOfferOnTheMainMenuAndInItsPopu
         const char* what;
         double offerEnds;
         double seconds;
-        nlohmann::json popup;  // on top at the end
+        nlohmann::json popup;             // on top at the end
         std::vector<std::string> missed;  // when a press found no way in
     };
     const Case cases[] = {
@@ -152,9 +161,9 @@ TEST_F(StoreOffers, TheStarterPackBoughtFromItsPopupGrantsItsGemsAndItemsAndTheO
 
     // The next launch offers it no more: no way in, and the popup opened as a link closes
     // at once, before its buy button can be pressed.
-    summary = Run(5, {Press(2, "StarterPackButton"),
-                      std::to_string(3.0) + " open StarterPackPopup\n",
-                      Press(3.5, "StarterPackBuyButton"), Press(4, "StoreBuyButton")});
+    summary =
+        Run(5, {Press(2, "StarterPackButton"), std::to_string(3.0) + " open StarterPackPopup\n",
+                Press(3.5, "StarterPackBuyButton"), Press(4, "StoreBuyButton")});
     EXPECT_EQ(summary["popup"], nullptr);
     EXPECT_EQ(Warnings("\"StarterPackButton\"").size(), 1u) << err;
     EXPECT_EQ(Warnings("\"StarterPackBuyButton\"").size(), 1u) << err;

@@ -31,9 +31,9 @@ GameObject& OfferEntries::StarterPack(GameObject& parent, Vector2 anchor, Vector
     GameObject& button = W::Node("StarterPackButton", parent, anchor, W::kCenter, position, size);
     W::MakeButton(button, W::AddImage(button, MenuArt::ButtonFace(size, Style::Sun), true));
     W::Action(button, Action::Popup, Zelkor::UI::Menu::StarterPackPopup);
-    auto& chest = W::Picture("Chest", button, W::kLeft, {6, 4}, {58, 58},
-                             Zelkor::Utils::ResourceUtils::GetImageInAtlas(DailyRewardArt::ATLAS,
-                                                                           "gemsChest"));
+    auto& chest = W::Picture(
+        "Chest", button, W::kLeft, {6, 4}, {58, 58},
+        Zelkor::Utils::ResourceUtils::GetImageInAtlas(DailyRewardArt::ATLAS, "gemsChest"));
     chest.SetPreserveAspect(true);
     W::Label("Label", button, W::kLeft, {66, 15}, {size.x - 72, 32}, "Starter pack", 21,
              P::TextDark, TextAnchor::MiddleLeft, true);

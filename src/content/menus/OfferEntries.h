@@ -24,7 +24,8 @@ public:
     static Platform::GameObject& StarterPack(Platform::GameObject& parent, Platform::Vector2 anchor,
                                              Platform::Vector2 position);
     // Under `root`, left of `wallet`; `badge` is the wallet's "x2" tag, shown once bought.
-    static Platform::GameObject& DoubleGems(Platform::GameObject& root, Platform::GameObject& wallet,
+    static Platform::GameObject& DoubleGems(Platform::GameObject& root,
+                                            Platform::GameObject& wallet,
                                             Platform::GameObject& badge);
 };
 

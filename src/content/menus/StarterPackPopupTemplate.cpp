@@ -1,7 +1,9 @@
 #include "content/menus/StarterPackPopupTemplate.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "content/menus/DailyRewardArt.h"
 #include "content/menus/GiftMenuTemplate.h"
@@ -49,16 +51,24 @@ MenuParameters ItemOf(const std::string& iconImage, const std::string& name) {
             {StarterPackItem::DESCRIPTION_PARAMETER, name}};
 }
 
-}  // namespace
+// The pack's weapon and suit suffixes and gems as the store layer holds them.
+struct Contents {
+    std::vector<std::string> weapons;
+    std::vector<std::string> suits;
+    std::uint32_t coins = 0;
+};
 
-StarterPackPopupTemplate::Contents StarterPackPopupTemplate::PackContents() {
+// What the store layer's pack holds now (empty without a store layer).
+Contents PackContents() {
     const auto* iap = dynamic_cast<const GameIAP*>(Zelkor::InAppPurchase::IAP::instance);
     if (iap == nullptr) return {};
     return {iap->STARTER_PACK_GUNS_COMZELKORGAME, iap->STARTER_PACK_SUITS_COMZELKORGAME,
             iap->STARTER_PACK_COINS};
 }
 
-std::vector<MenuParameters> StarterPackPopupTemplate::ItemParameters(const Contents& contents) {
+// The parameters of each thing shown: the pack's weapons, then its suits (catalogue icon
+// and display name; suffixes the catalogue lacks are left out), then its gems if any.
+std::vector<MenuParameters> ItemParameters(const Contents& contents) {
     std::vector<MenuParameters> items;
     for (const std::string& suffix : contents.weapons) {
         if (const auto* weapon = Product::GameShop::FindWeaponBySuffix(suffix)) {
@@ -77,7 +87,8 @@ std::vector<MenuParameters> StarterPackPopupTemplate::ItemParameters(const Conte
         }
     }
     if (contents.coins > 0) {
-        const auto coins = static_cast<std::int32_t>(std::min<std::uint32_t>(contents.coins, 2147483647u));
+        const auto coins =
+            static_cast<std::int32_t>(std::min<std::uint32_t>(contents.coins, 2147483647u));
         items.push_back({{StarterPackItem::ATLAS_PARAMETER, DailyRewardArt::ATLAS},
                          {StarterPackItem::IMAGE_PARAMETER, kGemsImage},
                          {StarterPackItem::DESCRIPTION_PARAMETER,
@@ -86,13 +97,17 @@ std::vector<MenuParameters> StarterPackPopupTemplate::ItemParameters(const Conte
     return items;
 }
 
+}  // namespace
+
 void StarterPackPopupTemplate::Build(GameObject& root) {
     W::Screen(root);
     W::Dimmer(root, P::Dim, true);
-    GameObject& panel = W::TitledPanel("Panel", root, W::kCenter, {0, 0}, kPanelSize, "Starter pack");
+    GameObject& panel =
+        W::TitledPanel("Panel", root, W::kCenter, {0, 0}, kPanelSize, "Starter pack");
     W::Slide(panel, Edge::Top, Edge::Top);
-    W::Label("Pitch", panel, W::kTop, {0, -94}, {620, 34}, "A head start at one price, for a short time!",
-             W::kBodySize, P::TextDark, TextAnchor::MiddleCenter, true);
+    W::Label("Pitch", panel, W::kTop, {0, -94}, {620, 34},
+             "A head start at one price, for a short time!", W::kBodySize, P::TextDark,
+             TextAnchor::MiddleCenter, true);
 
     // The pack's things side by side, scaled down together when many need room.
     const std::vector<MenuParameters> items = ItemParameters(PackContents());
@@ -117,8 +132,8 @@ void StarterPackPopupTemplate::Build(GameObject& root) {
     GameObject& line = W::Node("TimeLine", panel, W::kBottom, {0, 124}, {520, 40});
     W::Label("Caption", line, W::kCenter, {-145, 0}, {280, 40}, "Offer ends in", W::kLabelSize,
              P::TextMuted, TextAnchor::MiddleRight);
-    GameObject& time = W::Node(Product::UI::StarterPackButton::TIMER_NAME, line, W::kCenter,
-                               {105, 0}, {200, 40});
+    GameObject& time =
+        W::Node(Product::UI::StarterPackButton::TIMER_NAME, line, W::kCenter, {105, 0}, {200, 40});
     W::AddText(time, "", W::kLabelSize, P::TextDark, TextAnchor::MiddleLeft, true);
     auto& timer = time.AddComponent<Product::UI::StarterPackTimerText>();
     GiftMenuTemplate::SetWaitFormats(timer);

@@ -34,8 +34,8 @@ GameObject& StoreOfferWidgets::BuyButton(const std::string& name, GameObject& pa
     const float lip = size.y * 0.08f;
     W::Label("Caption", button, W::kLeft, {22, lip / 2}, {size.x * 0.4f, size.y - 16}, "Buy", 32,
              P::TextDark, TextAnchor::MiddleLeft, true);
-    GameObject& price = W::Node("Price", button, W::kRight, {-22, lip / 2},
-                                {size.x * 0.6f - 30, size.y - 16});
+    GameObject& price =
+        W::Node("Price", button, W::kRight, {-22, lip / 2}, {size.x * 0.6f - 30, size.y - 16});
     W::AddText(price, "", 32, P::TextDark, TextAnchor::MiddleRight, true);
     price.AddComponent<Zelkor::InAppPurchase::UI::IAPPriceStaticText>().comZelkorGame = suffix;
     W::MakeButton(button, face);

@@ -27,7 +27,8 @@ void StarterPackButton::OnEnable() {
     if (timer != nullptr && timeoutToken_ == 0) {
         timeoutToken_ = timer->OnTimeout.Add([this] { Hide(); });
     }
-    if (purchaseToken_ == 0) purchaseToken_ = GameIAP::OnStarterPackPurchased.Add([this] { Hide(); });
+    if (purchaseToken_ == 0)
+        purchaseToken_ = GameIAP::OnStarterPackPurchased.Add([this] { Hide(); });
 }
 
 void StarterPackButton::OnDisable() {

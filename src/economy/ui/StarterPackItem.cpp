@@ -15,9 +15,10 @@ void StarterPackItem::Init(const std::optional<Zelkor::UI::MenuParameters>& para
     auto atlas = parameters->find(ATLAS_PARAMETER);
     auto image = parameters->find(IMAGE_PARAMETER);
     if (atlas != parameters->end() && image != parameters->end()) {
-        if (auto* target =
-                ComponentUtils::FindChildComponent<Platform::Image>(gameObject(), IMAGE_NAME, true)) {
-            auto sprite = Zelkor::Utils::ResourceUtils::GetImageInAtlas(atlas->second, image->second);
+        if (auto* target = ComponentUtils::FindChildComponent<Platform::Image>(gameObject(),
+                                                                               IMAGE_NAME, true)) {
+            auto sprite =
+                Zelkor::Utils::ResourceUtils::GetImageInAtlas(atlas->second, image->second);
             target->SetSprite(sprite != nullptr ? std::move(sprite) : missingImage);
         }
     }

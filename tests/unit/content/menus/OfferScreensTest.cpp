@@ -95,7 +95,8 @@ TEST_F(OfferScreens, TheStarterPackShowsItsThingsAndCountdownAndEndsWhenItsTimeR
         GameObject& item = *row.GetChild(i);
         EXPECT_EQ(item.name(), "Item" + std::to_string(i + 1));
         GameObject* text = Zelkor::Utils::ComponentUtils::FindChild(*item.GetChild(0), "ItemText");
-        GameObject* image = Zelkor::Utils::ComponentUtils::FindChild(*item.GetChild(0), "ItemImage");
+        GameObject* image =
+            Zelkor::Utils::ComponentUtils::FindChild(*item.GetChild(0), "ItemImage");
         ASSERT_NE(text, nullptr);
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(text->GetComponent<Platform::Text>()->text(), items[i].first);

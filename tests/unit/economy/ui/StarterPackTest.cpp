@@ -58,8 +58,8 @@ protected:
 
 }  // namespace RunScreenTests
 
-using RunScreenTests::StarterPack;
 using Product::InAppPurchase::GameIAP;
+using RunScreenTests::StarterPack;
 
 TEST_F(StarterPack, TheButtonFindsItsTimerAndLeavesWhenTheCountdownRunsOut) {
     state->StarterPackTimeout = kNow + 2;
@@ -151,8 +151,8 @@ TEST_F(StarterPack, AnItemShowsThePictureAndTextItsParametersName) {
          Zelkor::UI::MenuParameters{
              {"atlas", "Icons"}, {"image", "icons/weapons/triple"}, {"description", "Triple"}},
          "icons/weapons/triple", "Triple"},
-        {"a picture the atlas lacks", Zelkor::UI::MenuParameters{{"atlas", "Icons"}, {"image", "x"}},
-         "missing", "old"},
+        {"a picture the atlas lacks",
+         Zelkor::UI::MenuParameters{{"atlas", "Icons"}, {"image", "x"}}, "missing", "old"},
         {"an atlas that does not exist",
          Zelkor::UI::MenuParameters{{"atlas", "Nowhere"}, {"image", "gems"}}, "missing", "old"},
         {"an image without its atlas", Zelkor::UI::MenuParameters{{"image", "gems"}}, "before",
@@ -165,8 +165,8 @@ TEST_F(StarterPack, AnItemShowsThePictureAndTextItsParametersName) {
         SCOPED_TRACE(c.what);
         Platform::GameObject* object = Platform::GameObject::Create("Item");
         Platform::GameObject* frame = Platform::GameObject::Create("Frame", object);
-        auto& image = Platform::GameObject::Create(Item::IMAGE_NAME, frame)
-                          ->AddComponent<Platform::Image>();
+        auto& image =
+            Platform::GameObject::Create(Item::IMAGE_NAME, frame)->AddComponent<Platform::Image>();
         image.SetSprite(before);
         auto& text =
             Platform::GameObject::Create(Item::TEXT_NAME, object)->AddComponent<Platform::Text>();

@@ -16,8 +16,8 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Text.h"
 #include "support/FakeBilling.h"
-#include "utils/LocaleUtils.h"
 #include "ui/ZelkorMenu.h"
+#include "utils/LocaleUtils.h"
 
 namespace RunScreenTests {
 
@@ -125,8 +125,9 @@ TEST_F(StoreButtons, APriceIsTheStoresOwnWhenItGivesOne) {
         return TextOf(Widget<PriceText>([](PriceText& t) { t.comZelkorGame = "doublecoins"; }));
     };
     StoreLayer(true);
-    Store().prices.Load(R"({"prices": [{"product": "doublecoins", "amount": 1.49, "currency": "EUR"}]})",
-                        "prices.json");
+    Store().prices.Load(
+        R"({"prices": [{"product": "doublecoins", "amount": 1.49, "currency": "EUR"}]})",
+        "prices.json");
     const std::string local = Zelkor::Utils::LocaleUtils::FormatPrice(1.49, "EUR");
     EXPECT_NE(local.find("1"), std::string::npos);
     EXPECT_EQ(priceOf(), local);
