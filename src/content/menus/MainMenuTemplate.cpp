@@ -8,6 +8,7 @@
 #include "content/menus/MenuBackdrop.h"
 #include "content/menus/MenuPalette.h"
 #include "content/menus/MenuWidgets.h"
+#include "content/menus/OfferEntries.h"
 #include "content/menus/ShopEntry.h"
 #include "economy/ui/CoinsCounter.h"
 #include "economy/ui/DailyRewardConditionalMenuButton.h"
@@ -69,7 +70,9 @@ void MainMenuTemplate::Build(GameObject& root) {
     W::Slide(buttons, Edge::Left, Edge::Left);
 
     GameObject& wallet = *W::WalletPlate(root, {-18, -18}, 200).gameObject().parent();
-    EconomyBadges::DoubleGems(wallet, W::kLeft, {-6, -24});
+    GameObject& doubleGems = EconomyBadges::DoubleGems(wallet, W::kLeft, {-6, -24});
+    // The double-gems offer beside the wallet while it is not owned.
+    OfferEntries::DoubleGems(root, wallet, doubleGems);
 
     GameObject& best = W::Node("BestPlate", root, W::kTopRight, {-18, -90}, {200, 56});
     W::AddImage(best, MenuArt::Plate({200, 56}));
@@ -97,6 +100,9 @@ void MainMenuTemplate::Build(GameObject& root) {
 
     // The store screens, under the sun between the buttons and the gift.
     W::Slide(ShopEntry::Build(root, W::kBottom, {60, 22}, false), Edge::Bottom, Edge::Bottom);
+    // The starter-pack offer while it is open, under the double-gems offer, clear of the
+    // tagline, the best score and the lottery.
+    OfferEntries::StarterPack(root, W::kTopRight, {-345, -144});
 }
 
 }  // namespace Content::Menus

@@ -6,6 +6,7 @@
 #include "content/menus/DailyRewardArt.h"
 #include "content/menus/DailyRewardMenuTemplate.h"
 #include "content/menus/DailyRewardSlot.h"
+#include "content/menus/DoubleGemsPopupTemplate.h"
 #include "content/menus/ExitPopupTemplate.h"
 #include "content/menus/GameGuiMenuTemplate.h"
 #include "content/menus/GameOverMenuTemplate.h"
@@ -18,6 +19,8 @@
 #include "content/menus/PauseMenuTemplate.h"
 #include "content/menus/SaveMePopupTemplate.h"
 #include "content/menus/SettingsMenuTemplate.h"
+#include "content/menus/StarterPackItemPart.h"
+#include "content/menus/StarterPackPopupTemplate.h"
 #include "content/menus/StartScreenMenuTemplate.h"
 #include "content/menus/ShopArt.h"
 #include "content/menus/StatisticsMenuTemplate.h"
@@ -57,6 +60,8 @@ constexpr Screen kScreens[] = {
     {Menu::WeaponsMenu, &WeaponsMenuTemplate::Build},
     {Menu::SuitsMenu, &SuitsMenuTemplate::Build},
     {Menu::GoToShopPopup, &GoToShopPopupTemplate::Build},
+    {Menu::StarterPackPopup, &StarterPackPopupTemplate::Build},
+    {Menu::DoubleGemsPopup, &DoubleGemsPopupTemplate::Build},
 };
 
 struct Part {
@@ -68,6 +73,7 @@ constexpr Part kParts[] = {
     {MenuBackdrop::kName, &MenuBackdrop::Build},
     {TutorialOverlay::kName, &TutorialOverlay::Build},
     {DailyRewardSlot::kName, &DailyRewardSlot::Build},
+    {StarterPackItemPart::kName, &StarterPackItemPart::Build},
 };
 
 }  // namespace
@@ -139,6 +145,12 @@ const std::vector<MenuTemplates::ButtonSpot>& MenuTemplates::ButtonSpots() {
         {Menu::SuitsMenu, "BackButton", {114, 52}},
         {Menu::GoToShopPopup, "ShopButton", {370, 106}},
         {Menu::GoToShopPopup, "CloseButton", {600, 106}},
+        {Menu::MainMenu, "StarterPackButton", {615, 396}},
+        {Menu::MainMenu, "DoubleGemsButton", {650, 490}},
+        {Menu::StarterPackPopup, "StarterPackBuyButton", {370, 105}},
+        {Menu::StarterPackPopup, "StarterPackCloseButton", {655, 105}},
+        {Menu::DoubleGemsPopup, "DoubleGemsBuyButton", {370, 120}},
+        {Menu::DoubleGemsPopup, "DoubleGemsCloseButton", {655, 120}},
     };
     return spots;
 }

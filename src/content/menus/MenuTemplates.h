@@ -41,6 +41,9 @@ namespace Content::Menus {
 //                     "NewItemsText"), "DoubleGems" on the wallet (double gems owned),
 //                     "Shop" with "WeaponsButton" (to WeaponsMenu) and "SuitsButton" (to
 //                     SuitsMenu)
+//                     "DoubleGemsButton" left of the wallet (to DoubleGemsPopup, while
+//                     double gems are not owned), "StarterPackButton" with "TimeText" (to
+//                     StarterPackPopup, while the starter-pack offer is open)
 // GameGuiMenu         "InputGroup"/"InputArea" (full-screen touch surface; left half
 //                     jumps, right half shoots), "ScorePlate"/"ScoreCounter",
 //                     "BestScore"/"BestValue" (best-score marker), "GemsPlate"/
@@ -81,6 +84,11 @@ namespace Content::Menus {
 //                     SuitsMenu also "Runner" (the player wearing the suit at the centre)
 // GoToShopPopup       "BuyGunOffer" (as on GameOverMenu), "ShopButton" (to WeaponsMenu),
 //                     "CloseButton" (closes it)
+// StarterPackPopup    "Items" with "Item1" ... (shared part "StarterPackItem" each:
+//                     "ItemImage", "ItemText"), "TimeText", "StarterPackBuyButton" with
+//                     "Price", "StarterPackCloseButton"; closes once bought or run out
+// DoubleGemsPopup     "Perks", "Offer" with "DoubleGemsBuyButton" and "Price" (not owned),
+//                     "Owned" (owned), "DoubleGemsCloseButton"; closes once bought
 //
 // ButtonSpots() lists where every button rests once its screen has moved in.
 class MenuTemplates {

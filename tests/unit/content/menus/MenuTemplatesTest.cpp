@@ -13,6 +13,10 @@
 #include "content/menus/MenuTemplates.h"
 #include "economy/ui/CoinsCounter.h"
 #include "economy/ui/DoubleCoinsUI.h"
+#include "economy/ui/IAPButton.h"
+#include "economy/ui/IAPPriceStaticText.h"
+#include "economy/ui/StarterPackButton.h"
+#include "economy/ui/StarterPackTimerText.h"
 #include "economy/ui/HasOffersUI.h"
 #include "economy/ui/RestoreTransactionsButton.h"
 #include "economy/ui/NewItemUI.h"
@@ -64,6 +68,29 @@ namespace MenuScreenTests {
 
 class MenuTemplates : public MenuScreensWorld {
 protected:
+    // The starter-pack offer is open, so its way in is on the main menu.
+    MenuTemplates() { state->StarterPackTimeout = 4e9; }
+    // A store buy button for the product `suffix`.
+    static std::function<bool(const GameObject&)> Buys(const char* suffix) {
+        return [=](const GameObject& o) {
+            const auto* buy = o.GetComponent<Zelkor::InAppPurchase::UI::IAPButton>();
+            return o.GetComponent<Platform::Button>() != nullptr && buy != nullptr &&
+                   buy->comZelkorGame == suffix;
+        };
+    }
+    static std::function<bool(const GameObject&)> Prices(const char* suffix) {
+        return [=](const GameObject& o) {
+            const auto* price = o.GetComponent<Zelkor::InAppPurchase::UI::IAPPriceStaticText>();
+            return price != nullptr && price->comZelkorGame == suffix;
+        };
+    }
+    static std::function<bool(const GameObject&)> DoubleGemsGroup(bool owned) {
+        return [=](const GameObject& o) {
+            const auto* group = o.GetComponent<Product::UI::DoubleCoinsUI>();
+            return group != nullptr && group->showIfHasDoubleCoins == owned;
+        };
+    }
+
     using Templates = Content::Menus::MenuTemplates;
     using Action = Zelkor::UI::UIManager::MenuAction;
 
@@ -111,8 +138,7 @@ protected:
 
     // Brings `menu` in alone (a popup as a popup) and lets it settle.
     void ShowAlone(Menu menu) {
-        const bool popup =
-            menu == Menu::ExitPopup || menu == Menu::InformationPopup || menu == Menu::SaveMePopup;
+        const bool popup = Zelkor::Utils::EnumText(menu).find("Popup") != std::string::npos;
         if (popup) {
             manager->ShowPopup(menu, std::nullopt, false);
         } else {
@@ -235,6 +261,28 @@ std::vector<MenuTemplates::Expectation> MenuTemplates::Expectations() {
                     Goes(Action::Toggle, Menu::MainMenu)(o);
          }},
         {Menu::DailyRewardMenu, "Slot7", Has<Zelkor::UI::UIPlaceholder>()},
+        {Menu::MainMenu, "StarterPackButton",
+         [](const GameObject& o) {
+             return Goes(Action::Popup, Menu::StarterPackPopup)(o) &&
+                    Has<StarterPackButton>()(o);
+         }},
+        {Menu::MainMenu, "TimeText", Has<StarterPackTimerText>()},
+        {Menu::MainMenu, "DoubleGemsButton",
+         [](const GameObject& o) {
+             return Goes(Action::Popup, Menu::DoubleGemsPopup)(o) && DoubleGemsGroup(false)(o);
+         }},
+        {Menu::StarterPackPopup, "Dimmer", Has<Zelkor::UI::PopupInputCapture>()},
+        {Menu::StarterPackPopup, "TimeText", Has<StarterPackTimerText>()},
+        {Menu::StarterPackPopup, "StarterPackBuyButton", Buys("starterpack")},
+        {Menu::StarterPackPopup, "Price", Prices("starterpack")},
+        {Menu::StarterPackPopup, "StarterPackCloseButton",
+         Button<Zelkor::UI::DismissPopupButton>()},
+        {Menu::DoubleGemsPopup, "Dimmer", Has<Zelkor::UI::PopupInputCapture>()},
+        {Menu::DoubleGemsPopup, "DoubleGemsBuyButton", Buys("doublecoins")},
+        {Menu::DoubleGemsPopup, "Price", Prices("doublecoins")},
+        {Menu::DoubleGemsPopup, "Offer", DoubleGemsGroup(false)},
+        {Menu::DoubleGemsPopup, "Owned", DoubleGemsGroup(true)},
+        {Menu::DoubleGemsPopup, "DoubleGemsCloseButton", Button<Zelkor::UI::DismissPopupButton>()},
     };
 }
 
@@ -265,7 +313,8 @@ TEST_F(MenuTemplates, EveryScreenAndSharedPartIsRegisteredUnderItsResourcePath) 
         EXPECT_NE(Platform::Template::Find("Gui/" + part), nullptr);
     }
     EXPECT_EQ(Templates::SharedParts(),
-              (std::vector<std::string>{"MenuBackdrop", "TutorialOverlay", "DailyRewardSlot"}));
+              (std::vector<std::string>{"MenuBackdrop", "TutorialOverlay", "DailyRewardSlot",
+                                        "StarterPackItem"}));
 }
 
 TEST_F(MenuTemplates, EveryScreenHoldsTheObjectsItsDocumentationNames) {
