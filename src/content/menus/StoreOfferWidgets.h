@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/menus/MenuArt.h"
+#include "economy/ui/ShopButton.h"
 #include "platform/core/Vector2.h"
 
 namespace Platform {
@@ -19,7 +20,7 @@ public:
 
     // The picture atlas the catalogue's icons are registered in, each under its iconImage
     // name ("icons/weapons/triple") by the store screens' art.
-    static constexpr const char* ICONS_ATLAS = "ShopIcons";
+    static constexpr const char* ICONS_ATLAS = Product::UI::ShopButton::ICONS_ATLAS;
 
     // The neutral stand-in for a missing picture: a faint star on a light tile.
     static SpritePtr MissingIcon(float size);

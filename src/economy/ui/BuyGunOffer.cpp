@@ -3,6 +3,7 @@
 #include "economy/GameIAP.h"
 #include "economy/GameShop.h"
 #include "economy/IAP.h"
+#include "economy/ui/IAPPriceStaticText.h"
 #include "economy/ui/ShopButton.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Image.h"
@@ -60,7 +61,10 @@ void BuyGunOffer::OnDraw() {
     }
     if (gunImage_ != nullptr) gunImage_->SetSprite(ShopButton::Icon(weapon->iconImage));
     if (gunName_ != nullptr) gunName_->SetText(weapon->displayName);
-    if (priceText_ != nullptr) priceText_->SetText(ShopButton::PriceText(*offered_, weapon->priceInUSD));
+    if (priceText_ != nullptr) {
+        priceText_->SetText(
+            Zelkor::InAppPurchase::UI::IAPPriceStaticText::PriceText(*offered_, weapon->priceInUSD));
+    }
 }
 
 void BuyGunOffer::OnClick() {

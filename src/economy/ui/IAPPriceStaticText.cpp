@@ -9,11 +9,15 @@
 namespace Zelkor::InAppPurchase::UI {
 
 std::string IAPPriceStaticText::PriceText(const std::string& productId) {
+    return PriceText(productId, Shop::GetItemPriceInUSD(productId));
+}
+
+std::string IAPPriceStaticText::PriceText(const std::string& productId, float priceInUSD) {
     const std::optional<std::string> localized = IAP::GetLocalizedPriceString(productId);
     if (localized && !localized->empty()) {
         return *localized;
     }
-    return "$" + Zelkor::Utils::NumberText::General(Shop::GetItemPriceInUSD(productId));
+    return "$" + Zelkor::Utils::NumberText::General(priceInUSD);
 }
 
 void IAPPriceStaticText::Awake() {

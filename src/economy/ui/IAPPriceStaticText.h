@@ -17,6 +17,9 @@ public:
 
     // The price text of any full product id, as above.
     static std::string PriceText(const std::string& productId);
+    // The store's localized price of the product, else "$" and `priceInUSD` in general
+    // number format (0.99 gives "$0.99").
+    static std::string PriceText(const std::string& productId, float priceInUSD);
 
     void Awake() override;
     std::string GetText() override;

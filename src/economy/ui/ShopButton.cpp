@@ -1,5 +1,7 @@
 #include "economy/ui/ShopButton.h"
 
+#include "economy/ui/IAPPriceStaticText.h"
+
 #include "economy/IAP.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Image.h"
@@ -11,13 +13,6 @@
 namespace Product::UI {
 
 using Zelkor::InAppPurchase::IAP;
-
-std::string ShopButton::PriceText(const std::string& productId, float priceInUSD) {
-    if (std::optional<std::string> localized = IAP::GetLocalizedPriceString(productId)) {
-        return *localized;
-    }
-    return "$" + Zelkor::Utils::NumberText::General(priceInUSD);
-}
 
 std::shared_ptr<const Platform::Sprite> ShopButton::Icon(const std::string& iconImage) {
     return Zelkor::Utils::ResourceUtils::GetImageInAtlas(ICONS_ATLAS, iconImage);
@@ -54,7 +49,8 @@ void ShopButton::Configure(int index) {
     if (ownedMarker != nullptr) ownedMarker->SetActive(false);
     // Without a store nothing can be bought: the item shows only as not owned.
     ShowBuyButton(IAP::IsAvailable());
-    if (priceText != nullptr) priceText->SetText(PriceText(productId, priceInUSD_));
+    if (priceText != nullptr) priceText->SetText(
+        Zelkor::InAppPurchase::UI::IAPPriceStaticText::PriceText(productId, priceInUSD_));
     Tint(notOwnedColor);
 }
 

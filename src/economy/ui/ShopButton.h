@@ -43,9 +43,6 @@ public:
 
     // The catalogue icon named `iconImage`, or null when no picture has that name.
     static std::shared_ptr<const Platform::Sprite> Icon(const std::string& iconImage);
-    // The store's localized price of the product, else "$" and the US-dollar price in
-    // general number format (0.99 gives "$0.99").
-    static std::string PriceText(const std::string& productId, float priceInUSD);
 
     // Binds item `index` (through _Configure) and shows its selection and ownership.
     void Configure(int index) final;

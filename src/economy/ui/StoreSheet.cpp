@@ -1,5 +1,7 @@
 #include "economy/ui/StoreSheet.h"
 
+#include "economy/ui/IAPPriceStaticText.h"
+
 #include "economy/GameIAP.h"
 #include "economy/IAP.h"
 #include "economy/Shop.h"
@@ -20,14 +22,6 @@ using Zelkor::InAppPurchase::IAP;
 Platform::SandboxBilling* StoreSheet::Sandbox() {
     if (IAP::instance == nullptr) return nullptr;
     return dynamic_cast<Platform::SandboxBilling*>(IAP::instance->Billing());
-}
-
-std::string StoreSheet::PriceText(const std::string& productId) {
-    if (std::optional<std::string> localized = IAP::GetLocalizedPriceString(productId)) {
-        return *localized;
-    }
-    return Zelkor::Utils::LocaleUtils::FormatPrice(
-        Zelkor::InAppPurchase::Shop::GetItemPriceInUSD(productId), "USD");
 }
 
 void StoreSheet::Awake() {
@@ -57,7 +51,7 @@ void StoreSheet::Show(const std::string& productId) {
     shown_ = productId;
     if (productName != nullptr)
         productName->SetText(InAppPurchase::GameIAP::DisplayName(productId));
-    if (price != nullptr) price->SetText(PriceText(productId));
+    if (price != nullptr) price->SetText(Zelkor::InAppPurchase::UI::IAPPriceStaticText::PriceText(productId));
     sheet->SetActive(true);
     if (!Zelkor::Gameplay::Engine::IsPaused()) {
         Zelkor::Gameplay::Engine::OnGamePaused();

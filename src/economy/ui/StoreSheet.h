@@ -39,9 +39,6 @@ public:
 
     // The sandbox store behind the store layer, or null (no store, or another kind).
     static Platform::SandboxBilling* Sandbox();
-    // The price the sheet shows: the store's localized price, else the catalogue's US
-    // dollars.
-    static std::string PriceText(const std::string& productId);
 
     // Binds the buttons and hides the sheet.
     void Awake() override;

@@ -7,6 +7,7 @@
 #include "economy/GameIAP.h"
 #include "economy/GameShop.h"
 #include "economy/ui/BuyGunOffer.h"
+#include "economy/ui/IAPPriceStaticText.h"
 #include "economy/ui/WeaponButton.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Image.h"
@@ -128,9 +129,9 @@ TEST_F(ShopWidgetsTest, ACardShowsOwnershipAndThePrice) {
 // Without a store price the price is a dollar sign and the US price in general format.
 TEST_F(ShopWidgetsTest, ThePriceFallsBackToTheUsDollarPrice) {
     Billing(true);
-    EXPECT_EQ(Product::UI::ShopButton::PriceText("w.laser", 0.99f), "$0.99");
-    EXPECT_EQ(Product::UI::ShopButton::PriceText("w.rocket", 2.5f), "$2.5");
-    EXPECT_EQ(Product::UI::ShopButton::PriceText("w.none", 3), "$3");
+    EXPECT_EQ(Zelkor::InAppPurchase::UI::IAPPriceStaticText::PriceText("w.laser", 0.99f), "$0.99");
+    EXPECT_EQ(Zelkor::InAppPurchase::UI::IAPPriceStaticText::PriceText("w.rocket", 2.5f), "$2.5");
+    EXPECT_EQ(Zelkor::InAppPurchase::UI::IAPPriceStaticText::PriceText("w.none", 3), "$3");
 }
 
 // A click on an owned item chooses it; on one not owned it opens the store's purchase of
