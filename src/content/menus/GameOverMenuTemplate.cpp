@@ -13,6 +13,7 @@
 #include "economy/ui/HighscoreUI.h"
 #include "gameplay/ui/product/GameOverInputCapture.h"
 #include "platform/scene/GameObject.h"
+#include "ui/InterstitialPopupChooser.h"
 #include "ui/DrawableBase.h"
 #include "ui/ZelkorMenu.h"
 
@@ -29,6 +30,9 @@ using P = MenuPalette;
 
 void GameOverMenuTemplate::Build(GameObject& root) {
     W::Screen(root);
+    // Picks the popup shown on the way to the next menu.
+    W::Node("InterstitialPopupChooser", root, W::kCenter, {0, 0}, {0, 0})
+        .AddComponent<Zelkor::UI::InterstitialPopupChooser>();
 
     // Always drawn, so each showing of the screen switches the catcher back on.
     GameObject& catcher = W::Fill("TapCatcher", root);
