@@ -1,7 +1,6 @@
 #include "content/CanvasBuilder.h"
 
 #include <optional>
-#include <string>
 
 #include "content/EffectsCanvasBuilder.h"
 #include "content/InterstitialValues.h"
@@ -11,12 +10,10 @@
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Runtime.h"
 #include "state/RemoteConfigManager.h"
 #include "ui/InterstitialPopupChooser.h"
 #include "ui/InterstitialPopups.h"
 #include "ui/UIManager.h"
-#include "utils/EnumNames.h"
 
 namespace Content {
 
@@ -25,15 +22,9 @@ namespace {
 using Zelkor::UI::InterstitialPopups;
 using Zelkor::UI::Menu;
 
-bool HasScreen(Menu menu) {
-    return Platform::Runtime::Current().FindTemplate(
-               std::string(Zelkor::UI::UIManager::MENUS_FOLDER) + "/" +
-               Zelkor::Utils::EnumText(menu)) != nullptr;
-}
-
 // The popups between menus: the candidates of the scene values with the game's
 // conditions, and the remote message and update suggestion offered when no candidate
-// may show (only popups that have a screen are ever set).
+// may show.
 void AddInterstitials(Platform::GameObject& canvasObject) {
     InterstitialValues values = InterstitialValues::LoadAsset(Menus::MenuTemplates::Menus());
     auto& popups = canvasObject.AddComponent<InterstitialPopups>();
@@ -44,7 +35,7 @@ void AddInterstitials(Platform::GameObject& canvasObject) {
     using Zelkor::State::RemoteConfigManager;
     RemoteConfigManager::SetInterstitialPopupSetter(
         [](Menu popup, const std::optional<RemoteConfigManager::Parameters>& parameters) {
-            return HasScreen(popup) && InterstitialPopups::SetInterstitialPopup(popup, parameters);
+            return InterstitialPopups::SetInterstitialPopup(popup, parameters);
         });
     Zelkor::UI::InterstitialPopupChooser::OnNoPopupChosen.Clear();
     Zelkor::UI::InterstitialPopupChooser::OnNoPopupChosen.Add(

@@ -2,13 +2,13 @@
 
 #include "gameplay/GameEngine.h"
 #include "gameplay/GameImpl.h"
-#include "utils/TimeUtils.h"
+#include "social/OnlineScores.h"
 #include "state/GameState.h"
 #include "ui/InterstitialPopups.h"
+#include "utils/TimeUtils.h"
 
 namespace Product {
 
-std::function<bool()> GameInterstitialPopups::isLoggedIn;
 std::function<bool()> GameInterstitialPopups::crossPromoImageReady;
 
 namespace {
@@ -18,7 +18,7 @@ using Zelkor::UI::InterstitialPopups;
 using Zelkor::UI::Menu;
 
 bool LoggedIn() {
-    return GameInterstitialPopups::isLoggedIn && GameInterstitialPopups::isLoggedIn();
+    return Zelkor::Social::OnlineScores::LoggedIn();
 }
 
 // The last run reached its level's end, from level 3 on, and the player is still on the

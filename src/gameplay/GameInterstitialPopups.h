@@ -13,8 +13,6 @@ namespace Product {
 // none.
 class GameInterstitialPopups : public Platform::Component {
 public:
-    // Whether the player is logged in to the social network now; absent: never.
-    static std::function<bool()> isLoggedIn;
     // Whether the cross-promotion popup's picture is already downloaded; absent: never.
     static std::function<bool()> crossPromoImageReady;
 

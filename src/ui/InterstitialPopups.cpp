@@ -1,8 +1,11 @@
 #include "ui/InterstitialPopups.h"
 
 #include <algorithm>
+#include <string>
 
+#include "platform/scene/Runtime.h"
 #include "state/GameState.h"
+#include "utils/EnumNames.h"
 #include "ui/UIManager.h"
 #include "utils/RandomUtils.h"
 
@@ -19,6 +22,12 @@ long long Games() {
 
 }  // namespace
 
+bool InterstitialPopups::HasScreen(Menu popup) {
+    return Platform::Runtime::HasCurrent() &&
+           Platform::Runtime::Current().FindTemplate(std::string(UIManager::MENUS_FOLDER) + "/" +
+                                                     Utils::EnumText(popup)) != nullptr;
+}
+
 const InterstitialPopups::Popup* InterstitialPopups::Find(Menu menu) {
     if (instance == nullptr) return nullptr;
     for (const Popup& candidate : instance->popups) {
@@ -30,7 +39,7 @@ const InterstitialPopups::Popup* InterstitialPopups::Find(Menu menu) {
 bool InterstitialPopups::SetInterstitialPopup(Menu popup,
                                               const std::optional<MenuParameters>& parameters) {
     UIManager* manager = UIManager::instance;
-    if (manager == nullptr) return false;
+    if (manager == nullptr || !HasScreen(popup)) return false;
     if (instance != nullptr) {
         const auto& locked = instance->dontOverridePopups;
         if (std::find(locked.begin(), locked.end(), manager->interstitialPopup) != locked.end())

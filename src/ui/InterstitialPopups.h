@@ -43,7 +43,8 @@ public:
 
     // Makes `popup` (with its parameters) the menu manager's pending popup. Refused
     // (false, nothing changes) while the pending one is in dontOverridePopups or there is
-    // no menu manager. A once-per-launch candidate that is set is used up.
+    // no menu manager, and for a popup that has no screen (it could never be shown). A
+    // once-per-launch candidate that is set is used up.
     static bool SetInterstitialPopup(Menu popup,
                                      const std::optional<MenuParameters>& parameters = std::nullopt);
     // Clears the pending popup and its parameters.
@@ -57,6 +58,8 @@ public:
 
     // The show rules of one candidate, for a run count of `games`.
     static bool _CanShowPopup(const Popup& popup, long long games);
+    // A screen template "Menus/<popup>" is registered.
+    static bool HasScreen(Menu popup);
 
     void Awake() override;
     void OnDestroy() override;

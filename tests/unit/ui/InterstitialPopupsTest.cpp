@@ -25,6 +25,10 @@ protected:
 
     Interstitials() {
         Zelkor::GameState::instance = Zelkor::GameState::Create();
+        for (Menu popup : {Menu::RateUsPopup, Menu::GoToShopPopup, Menu::DoubleGemsPopup,
+                           Menu::StarterPackPopup, Menu::WinChallengePopup,
+                           Menu::ChallengeFriendPopup, Menu::UpdateGamePopup})
+            Screen(popup, Still());
         GameObject* object = GameObject::Create("Interstitials");
         popups = &object->AddComponent<Popups>();
         Popups::dontShowAgain.clear();
@@ -111,6 +115,8 @@ TEST_F(Interstitials, APendingPopupInTheDontOverrideListIsKept) {
     EXPECT_EQ(Pending(), Menu::None);
     EXPECT_EQ(manager->interstitialPopupParameters, std::nullopt);
     EXPECT_TRUE(Popups::SetInterstitialPopup(Menu::ChallengeFriendPopup));
+    EXPECT_FALSE(Popups::SetInterstitialPopup(Menu::FacebookLikeUsPopup));  // it has no screen
+    EXPECT_EQ(Pending(), Menu::ChallengeFriendPopup);
 }
 
 TEST_F(Interstitials, AChooserSetsItsChoiceOnceInARow) {
