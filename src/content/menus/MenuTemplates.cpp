@@ -2,11 +2,14 @@
 
 #include "ui/ZelkorMenu.h"
 
+#include "content/menus/ChallengeFriendPopupTemplate.h"
 #include "content/menus/CreditsMenuTemplate.h"
+#include "content/menus/CrossPromoVideoPopupTemplate.h"
 #include "content/menus/DailyRewardArt.h"
 #include "content/menus/DailyRewardMenuTemplate.h"
 #include "content/menus/DailyRewardSlot.h"
 #include "content/menus/ExitPopupTemplate.h"
+#include "content/menus/FacebookLikeUsPopupTemplate.h"
 #include "content/menus/GameGuiMenuTemplate.h"
 #include "content/menus/GameOverMenuTemplate.h"
 #include "content/menus/GiftMenuTemplate.h"
@@ -15,11 +18,14 @@
 #include "content/menus/MainMenuTemplate.h"
 #include "content/menus/MenuBackdrop.h"
 #include "content/menus/PauseMenuTemplate.h"
+#include "content/menus/RateUsPopupTemplate.h"
 #include "content/menus/SaveMePopupTemplate.h"
 #include "content/menus/SettingsMenuTemplate.h"
 #include "content/menus/StartScreenMenuTemplate.h"
 #include "content/menus/StatisticsMenuTemplate.h"
 #include "content/menus/TutorialOverlay.h"
+#include "content/menus/UpdateGamePopupTemplate.h"
+#include "content/menus/WinChallengePopupTemplate.h"
 #include "platform/scene/Runtime.h"
 #include "ui/UIManager.h"
 #include "utils/EnumNames.h"
@@ -50,6 +56,12 @@ constexpr Screen kScreens[] = {
     {Menu::DailyRewardMenu, &DailyRewardMenuTemplate::Build},
     {Menu::GiftMenu, &GiftMenuTemplate::Build},
     {Menu::LotteryMenu, &LotteryMenuTemplate::Build},
+    {Menu::ChallengeFriendPopup, &ChallengeFriendPopupTemplate::Build},
+    {Menu::WinChallengePopup, &WinChallengePopupTemplate::Build},
+    {Menu::UpdateGamePopup, &UpdateGamePopupTemplate::Build},
+    {Menu::RateUsPopup, &RateUsPopupTemplate::Build},
+    {Menu::FacebookLikeUsPopup, &FacebookLikeUsPopupTemplate::Build},
+    {Menu::CrossPromoVideoPopup, &CrossPromoVideoPopupTemplate::Build},
 };
 
 struct Part {
@@ -122,6 +134,17 @@ const std::vector<MenuTemplates::ButtonSpot>& MenuTemplates::ButtonSpots() {
         {Menu::MainMenu, "LotteryButton", {832, 308}},
         {Menu::LotteryMenu, "StartLotteryButton", {780, 66}},
         {Menu::LotteryMenu, "AbortButton", {130, 60}},
+        {Menu::ChallengeFriendPopup, "PlayButton", {480, 155}},
+        {Menu::ChallengeFriendPopup, "CloseButton", {744, 435}},
+        {Menu::WinChallengePopup, "ContinueButton", {480, 130}},
+        {Menu::WinChallengePopup, "CloseButton", {754, 460}},
+        {Menu::UpdateGamePopup, "UpdateButton", {600, 178}},
+        {Menu::UpdateGamePopup, "LaterButton", {350, 178}},
+        {Menu::RateUsPopup, "RateButton", {600, 163}},
+        {Menu::RateUsPopup, "LaterButton", {350, 163}},
+        {Menu::FacebookLikeUsPopup, "LikeButton", {600, 178}},
+        {Menu::FacebookLikeUsPopup, "LaterButton", {350, 178}},
+        {Menu::CrossPromoVideoPopup, "CloseButton", {694, 380}},
     };
     return spots;
 }

@@ -66,6 +66,14 @@ namespace Content::Menus {
 //                     "GotGift" with "Amount" and "NextGiftTimer", "BackButton"
 // LotteryMenu         "StartLotteryButton" with "SpinPrice", "AbortButton" (back before a
 //                     spin), "AfterLotteryButton" (on after a win), "WalletValue"
+// ChallengeFriendPopup "Picture", "ChallengerName", "ChallengerScore", "PlayButton" and
+//                     "CloseButton" (both close it; the run it leads to follows)
+// WinChallengePopup   "Picture", "ChallengerName", "ChallengerScore", "BestValue",
+//                     "ContinueButton" and "CloseButton" (both close it)
+// UpdateGamePopup     "UpdateButton" (opens store_url and closes), "LaterButton"
+// RateUsPopup         "RateButton" (opens store_url, rated, closes), "LaterButton"
+// FacebookLikeUsPopup "LikeButton" (opens social_page_url, opened, closes), "LaterButton"
+// CrossPromoVideoPopup "CloseButton" (never offered; a notice that there is no video)
 //
 // ButtonSpots() lists where every button rests once its screen has moved in.
 class MenuTemplates {
