@@ -5,6 +5,7 @@
 #include "content/menus/MenuArt.h"
 #include "content/menus/MenuPalette.h"
 #include "content/menus/MenuWidgets.h"
+#include "content/menus/PopupParts.h"
 #include "content/menus/TutorialOverlay.h"
 #include "economy/ui/GameCoinsCounter.h"
 #include "economy/ui/GameHighscore.h"
@@ -79,7 +80,7 @@ void GameGuiMenuTemplate::Build(GameObject& root) {
     challenger.AddComponent<Product::UI::ChallengerUI>();
     W::AddImage(challenger, MenuArt::Plate({230, 58}));
     GameObject& face = W::Node("ChallengerPicture", challenger, W::kLeft, {6, 0}, {48, 48});
-    W::AddImage(face, nullptr, false, Platform::Color::Clear());
+    W::AddImage(face, PopupParts::NoPicture(48));
     face.AddComponent<Product::UI::ChallengerProfilePicture>();
     GameObject& name = W::Node("ChallengerName", challenger, W::kTopLeft, {62, -4}, {160, 24});
     W::AddText(name, "", 19, P::TextLightMuted, TextAnchor::MiddleLeft);

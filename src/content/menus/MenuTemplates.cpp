@@ -124,7 +124,7 @@ const std::vector<MenuTemplates::ButtonSpot>& MenuTemplates::ButtonSpots() {
         {Menu::CreditsMenu, "BackButton", {480, 49}},
         {Menu::ExitPopup, "ExitNoButton", {370, 193}},
         {Menu::ExitPopup, "ExitYesButton", {590, 193}},
-        {Menu::InformationPopup, "OkButton", {480, 178}},
+        {Menu::InformationPopup, "OkButton", {480, 168}},
         {Menu::SaveMePopup, "SaveMeButton", {480, 208}},
         {Menu::SaveMePopup, "NoThanksButton", {480, 112}},
         {Menu::DailyRewardMenu, "GrantDailyRewardButton", {480, 68}},

@@ -54,8 +54,9 @@ MenuArt::SpritePtr Ring(float size) {
     return Platform::Sprite::FromShape(std::move(shape), "Ring");
 }
 
-// The picture shown while no challenger is known: a plain sand disc.
-MenuArt::SpritePtr Placeholder(float size) {
+}  // namespace
+
+MenuArt::SpritePtr PopupParts::NoPicture(float size) {
     Shape shape;
     shape.Add(Shape::Circle({size / 2, size / 2}, size / 2, P::PanelFaceLow, 40));
     shape.Add(Shape::Circle({size / 2, size * 0.6f}, size * 0.17f, P::TextMuted, 32));
@@ -63,8 +64,6 @@ MenuArt::SpritePtr Placeholder(float size) {
     shape.Add(Shape::Box({size / 2, size / 2}, {size, size}, Color::Clear()));
     return Platform::Sprite::FromShape(std::move(shape), "NoPicture");
 }
-
-}  // namespace
 
 Platform::GameObject& PopupParts::Frame(GameObject& root, Vector2 size, const std::string& title) {
     W::Screen(root);
@@ -97,7 +96,7 @@ Platform::GameObject& PopupParts::ChallengerPicture(GameObject& panel, Vector2 p
     W::AddImage(ring, Ring(size));
     const float inner = size * 0.86f;
     GameObject& picture = W::Node("Picture", ring, W::kCenter, {0, 0}, {inner, inner});
-    W::AddImage(picture, Placeholder(inner));
+    W::AddImage(picture, NoPicture(inner));
     picture.AddComponent<Product::UI::ChallengerProfilePicture>();
     return picture;
 }

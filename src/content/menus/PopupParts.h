@@ -32,6 +32,8 @@ public:
     // The current challenger's picture "Picture" (in a ring, `size` across) at `position`
     // from the panel's top.
     static GameObject& ChallengerPicture(GameObject& panel, Vector2 position, float size);
+    // The picture of a participant the game has no picture of: a figure on a sand disc.
+    static MenuArt::SpritePtr NoPicture(float size);
 };
 
 }  // namespace Content::Menus
