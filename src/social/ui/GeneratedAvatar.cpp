@@ -45,21 +45,26 @@ constexpr int CountOf(const T (&)[N]) {
     return static_cast<int>(N);
 }
 
-std::uint32_t Hash(const std::string& id) {
-    std::uint32_t h = 2166136261u;  // FNV-1a
+// FNV-1a over the id, then a full mix (ids that differ only at the end, as the roster's
+// do, must still differ in every bit).
+std::uint64_t Hash(const std::string& id) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
     for (unsigned char c : id) {
         h ^= c;
-        h *= 16777619u;
+        h *= 0x100000001b3ull;
     }
-    return h;
+    h += 0x9e3779b97f4a7c15ull;
+    h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ull;
+    h = (h ^ (h >> 27)) * 0x94d049bb133111ebull;
+    return h ^ (h >> 31);
 }
 
-// The next choice of `count` from the hash, mixing it on so each choice uses fresh bits.
-int Pick(std::uint32_t& h, int count) {
-    h ^= h >> 15;
-    h *= 2246822519u;
-    h ^= h >> 13;
-    return static_cast<int>(h % static_cast<std::uint32_t>(count));
+// The next choice of `count`, taken off the hash as one digit of a mixed-radix number.
+int Pick(std::uint64_t& h, int count) {
+    const auto n = static_cast<std::uint64_t>(count);
+    const int choice = static_cast<int>(h % n);
+    h /= n;
+    return choice;
 }
 
 std::vector<Vector2> Arc(Vector2 center, Vector2 radii, float from, float to, int steps) {
@@ -233,7 +238,7 @@ std::shared_ptr<const Platform::Sprite> Draw(const GeneratedAvatar::Look& look, 
 }  // namespace
 
 GeneratedAvatar::Look GeneratedAvatar::LookOf(const std::string& id) {
-    std::uint32_t h = Hash(id);
+    std::uint64_t h = Hash(id);
     Look look;
     look.background = Pick(h, CountOf(kBackgrounds));
     look.skin = Pick(h, CountOf(kSkins));
