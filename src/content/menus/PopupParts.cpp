@@ -90,6 +90,17 @@ Platform::GameObject& PopupParts::ClosingButton(const std::string& name, GameObj
     return button;
 }
 
+Platform::GameObject& PopupParts::Request(GameObject& root, Vector2 size, const std::string& title,
+                                          const std::string& message, float top,
+                                          const std::string& name, const std::string& label,
+                                          MenuArt::Icon icon) {
+    GameObject& panel = Frame(root, size, title);
+    W::Label("Message", panel, W::kTop, {0, top}, {500, 80}, message, W::kBodySize, P::TextDark,
+             Platform::TextAnchor::MiddleCenter);
+    ClosingButton("LaterButton", panel, -130, {200, 80}, "Later", MenuArt::ButtonStyle::Teal);
+    return ClosingButton(name, panel, 120, {230, 80}, label, MenuArt::ButtonStyle::Sun, icon);
+}
+
 Platform::GameObject& PopupParts::ChallengerPicture(GameObject& panel, Vector2 position,
                                                     float size) {
     GameObject& ring = W::Node("PictureRing", panel, W::kTop, position, {size, size});

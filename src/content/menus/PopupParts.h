@@ -29,6 +29,12 @@ public:
                                      Vector2 size, const std::string& label,
                                      MenuArt::ButtonStyle style,
                                      MenuArt::Icon icon = MenuArt::Icon::None);
+    // A request: the frame with `message` under the title (leaving room from `top` down),
+    // a teal "LaterButton" on the left and the main button `name` on the right, both
+    // closing it; gives the main button, for what it does besides.
+    static GameObject& Request(GameObject& root, Vector2 size, const std::string& title,
+                               const std::string& message, float top, const std::string& name,
+                               const std::string& label, MenuArt::Icon icon = MenuArt::Icon::None);
     // The current challenger's picture "Picture" (in a ring, `size` across) at `position`
     // from the panel's top.
     static GameObject& ChallengerPicture(GameObject& panel, Vector2 position, float size);
