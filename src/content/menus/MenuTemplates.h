@@ -41,14 +41,18 @@ namespace Content::Menus {
 //                     "NewItemsText"), "DoubleGems" on the wallet (double gems owned)
 // GameGuiMenu         "InputGroup"/"InputArea" (full-screen touch surface; left half
 //                     jumps, right half shoots), "ScorePlate"/"ScoreCounter",
-//                     "BestScore"/"BestValue" (best-score marker), "GemsPlate"/
+//                     "BestScore"/"BestValue" (best-score marker), in its place while
+//                     there is a challenger "Challenger" with "ChallengerPicture",
+//                     "ChallengerName", "ChallengerScore", "GemsPlate"/
 //                     "GemsCounter", "PauseButton" (top right, to PauseMenu),
 //                     "GameStarter"; shared part behind: "TutorialOverlay", the first
 //                     run's hints "Jump" (left half) and "Shoot" (right half)
 // PauseMenu           "Panel" with "ScoreValue", "ResumeButton" (back to the run),
 //                     "HomeButton" (to MainMenu), "MusicButton", "SoundButton"
 // GameOverMenu        "TapCatcher", "Panel" with "ScoreValue", "NewBest", "BestScore"/
-//                     "BestValue", "GemsValue", "PlayAgainButton" (to GameGuiMenu),
+//                     "BestValue", "GemsValue", "PlayAgainButton" (to GameGuiMenu,
+//                     announcing a new challenger; after a completed level to the level
+//                     map when there is one),
 //                     "HomeButton" (to MainMenu), "OffersWaiting" (the gift ready or gems
 //                     for a spin); "WalletPlate"/"WalletValue"; "Milestone"/"GamesValue"
 //                     (every fifth run)
