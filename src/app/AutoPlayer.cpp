@@ -152,7 +152,7 @@ void AutoPlayer::BetweenRuns(Product::GameImpl& game, double now) {
     if (now - screenSince_ < kMenuDelay) return;
     screenSince_ = now;
     bool offered = false;
-    for (const char* name : {"PlayAgainButton", "PlayButton"}) {
+    for (const char* name : {"ContinueButton", "PlayAgainButton", "PlayButton"}) {
         switch (PressButton(name)) {
             case Pressed::Yes:
                 return;

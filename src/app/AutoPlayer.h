@@ -18,7 +18,9 @@ namespace App {
 // (climb when blocked), held longer for taller obstacles, and taps on the right half to
 // shoot what stands in the way. After a game over it presses the game-over screen's
 // "PlayAgainButton" (or the main menu's "PlayButton") at its centre on the screen as it is
-// drawn now, whatever the window's size; while the button's screen is still moving in it
+// drawn now, whatever the window's size (a popup on the way, the victory over a
+// challenger or the challenge, it closes with its "ContinueButton" or "PlayButton");
+// while the button's screen is still moving in it
 // waits, and where no such button is on screen it starts the next run through the run
 // controller. A save-me offer it declines ("NoThanksButton") once it has read it.
 class AutoPlayer : public Platform::Component {

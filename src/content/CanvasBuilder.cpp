@@ -1,15 +1,49 @@
 #include "content/CanvasBuilder.h"
 
+#include <optional>
+
 #include "content/EffectsCanvasBuilder.h"
+#include "content/InterstitialValues.h"
 #include "content/MainSceneParts.h"
 #include "content/StoreSheetBuilder.h"
 #include "content/menus/MenuTemplates.h"
+#include "gameplay/GameInterstitialPopups.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/scene/GameObject.h"
+#include "state/RemoteConfigManager.h"
+#include "ui/InterstitialPopupChooser.h"
+#include "ui/InterstitialPopups.h"
 #include "ui/UIManager.h"
 
 namespace Content {
+
+namespace {
+
+using Zelkor::UI::InterstitialPopups;
+using Zelkor::UI::Menu;
+
+// The popups between menus: the candidates of the scene values with the game's
+// conditions, and the remote message and update suggestion offered when no candidate
+// may show.
+void AddInterstitials(Platform::GameObject& canvasObject) {
+    InterstitialValues values = InterstitialValues::LoadAsset(Menus::MenuTemplates::Menus());
+    auto& popups = canvasObject.AddComponent<InterstitialPopups>();
+    popups.popups = std::move(values.popups);
+    popups.dontOverridePopups = std::move(values.dontOverridePopups);
+    canvasObject.AddComponent<Product::GameInterstitialPopups>();
+
+    using Zelkor::State::RemoteConfigManager;
+    RemoteConfigManager::SetInterstitialPopupSetter(
+        [](Menu popup, const std::optional<RemoteConfigManager::Parameters>& parameters) {
+            return InterstitialPopups::SetInterstitialPopup(popup, parameters);
+        });
+    Zelkor::UI::InterstitialPopupChooser::OnNoPopupChosen.Clear();
+    Zelkor::UI::InterstitialPopupChooser::OnNoPopupChosen.Add(
+        &RemoteConfigManager::ChooseRemoteMessagePopup);
+}
+
+}  // namespace
 
 void CanvasBuilder::Build(MainSceneParts& parts) {
     Platform::GameObject* canvasObject = Platform::GameObject::Create(kName);
@@ -22,6 +56,7 @@ void CanvasBuilder::Build(MainSceneParts& parts) {
     // The menus' own lists: where the history starts afresh, and over which menus the
     // world stays in view.
     Menus::MenuTemplates::Configure(menus);
+    AddInterstitials(*canvasObject);
     parts.canvas = canvasObject;
     EffectsCanvasBuilder::Build();
     StoreSheetBuilder::Build();

@@ -16,9 +16,11 @@
 #include "notifications/NotificationsManager.h"
 #include "reporting/BI.h"
 #include "social/FakeChallengersManager.h"
+#include "social/OnlineScores.h"
 #include "state/GameState.h"
 #include "utils/RandomUtils.h"
 #include "utils/TimeUtils.h"
+#include "ui/InterstitialPopups.h"
 
 namespace Product {
 
@@ -79,12 +81,61 @@ int GameEngine::challengerScore() {
     return -1;
 }
 
+bool GameEngine::hasChallenger() {
+    const int score = challengerScore();
+    return static_cast<std::int64_t>(score) >
+               static_cast<std::int64_t>(GameState::instance->Highscore) &&
+           !challengerId.empty() && LevelsConfig::IsScoreInCurrentLevel(score);
+}
+
 void GameEngine::PostScore() {
-    // Posting the best score to the leaderboards waits for the challenger flow.
+    const std::uint32_t best = GameState::instance->Highscore;
+    leaderboard.SetPlayerScore(best);
+    if (best > MAX_POSTED_SCORE) return;
+    if (Zelkor::Social::OnlineScores* online = Zelkor::Social::OnlineScores::current) {
+        if (online->IsLoggedIn()) online->PostSocialScore(best);
+        online->PostGamesScore(best);
+    }
 }
 
 void GameEngine::FetchChallenger() {
-    // Looking for the next challenger waits for the challenger flow.
+    if (challengerScore() <= static_cast<int>(GameState::instance->Highscore)) challengerId.clear();
+    if (Zelkor::Social::OnlineScores::LoggedIn()) {
+        Zelkor::Social::OnlineScores::current->FetchScores();
+        return;
+    }
+    FindChallenger();
+}
+
+void GameEngine::FindChallenger() {
+    const std::int64_t best = GameState::instance->Highscore;
+    for (int rank = leaderboard.GetPlayerRank() - 1; rank >= 0; --rank) {
+        if (static_cast<std::int64_t>(static_cast<std::uint32_t>(leaderboard.GetScore(rank))) >
+            best) {
+            challengerId = leaderboard.GetID(rank);
+            return;
+        }
+    }
+}
+
+void GameEngine::ClearChallenger() {
+    challengerId.clear();
+}
+
+bool GameEngine::SetChallengerInterstitialPopup() {
+    if (challengerId == lastChallengerId) return false;
+    const int score = challengerScore();
+    if (!LevelsConfig::IsScoreInCurrentLevel(score)) return false;
+    if (!Zelkor::UI::InterstitialPopups::SetInterstitialPopup(Zelkor::UI::Menu::ChallengeFriendPopup))
+        return false;
+    lastChallengerId = challengerId;
+    if (Zelkor::Social::OnlineScores* online = Zelkor::Social::OnlineScores::current)
+        online->FetchPicture(challengerId, 128);
+    Zelkor::Reporting::EventRecord data = Zelkor::Reporting::BI::GetDataObject();
+    data->Set("FBID", Zelkor::Social::OnlineScores::CurrentUserId());
+    data->Set("score", score);
+    Zelkor::Reporting::BI::Event("FBChallenger", data);
+    return true;
 }
 
 // Life cycle.

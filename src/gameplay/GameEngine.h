@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -72,10 +73,23 @@ public:
     // The challenger's score on the board; -1 (and the challenger cleared) when there is
     // none or it has left the board.
     int challengerScore();
-    // Posts the best score (stored in the player state) to the leaderboards.
+    // A challenger is set whose score is above the best score and inside the current level.
+    bool hasChallenger();
+    // The local board's entry for the best score, and the online leaderboards' when a
+    // service is connected (a best score above MAX_POSTED_SCORE stays local).
     void PostScore();
-    // Looks for the next challenger.
+    // Drops a beaten challenger and looks for the next: on the local board, or, while
+    // logged in to the social network, once the friends' scores arrive.
     void FetchChallenger();
+    // The nearest participant above the player whose score beats the best score becomes
+    // the challenger; without one the challenger stays as it was.
+    void FindChallenger();
+    void ClearChallenger();
+    // Announces a new challenger of the current level with the challenge popup; whether
+    // it did (the popup may be refused, and then nothing is announced).
+    bool SetChallengerInterstitialPopup();
+
+    static constexpr std::uint32_t MAX_POSTED_SCORE = 110000;
 
     // After the shell's set-up: publishes `instance` and repairs the state's defaults
     // (log-in reward, starter-pack deadline, free coins, default weapon and suit, levels);

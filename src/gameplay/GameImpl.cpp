@@ -33,6 +33,8 @@
 #include "platform/scene/Transform.h"
 #include "reporting/BI.h"
 #include "social/FakeChallengersManager.h"
+#include "social/OnlineScores.h"
+#include "ui/InterstitialPopups.h"
 #include "state/GameState.h"
 #include "state/GameStateManager.h"
 #include "ui/UIManager.h"
@@ -418,14 +420,16 @@ void GameImpl::OnGameOver() {
     }
 
     if (engine != nullptr && state != nullptr) {
+        // A beaten challenger brings the victory popup; when the popup is refused nothing
+        // is announced and the next challenger is looked up at once.
         if (static_cast<std::int64_t>(state->Highscore) > engine->challengerScore() &&
-            !engine->challengerId.empty()) {
-            // Arming Menu::WinChallengePopup waits for the interstitial popups.
+            !engine->challengerId.empty() &&
+            Zelkor::UI::InterstitialPopups::SetInterstitialPopup(Menu::WinChallengePopup)) {
             StopListeningForWinChallengePopup();
             winChallengeToken_ = UIManager::OnAfterPopupHidden.Add(
                 [this](Menu popup) { OnWinChallengePopupHidden(popup); });
             Zelkor::Reporting::EventRecord victory = Zelkor::Reporting::BI::GetDataObject();
-            // Its "FBID" waits for the social network.
+            victory->Set("FBID", Zelkor::Social::OnlineScores::CurrentUserId());
             Zelkor::Reporting::BI::Event("FBChallengeVictory", victory);
         } else {
             engine->FetchChallenger();

@@ -1,6 +1,8 @@
 #include "social/FakeChallengersManager.h"
 
 #include <algorithm>
+#include <limits>
+#include <map>
 #include <set>
 
 #include "platform/core/Exceptions.h"
@@ -39,12 +41,41 @@ void FakeChallengersManager::Awake() {
     minLeaderboardSize =
         std::min(minLeaderboardSize, static_cast<int>(fakeChallengerScores.size()) + 1);
 
-    auto& stored = Zelkor::GameState::instance->FakeChallengers;
-    if (!stored) {
-        // The very first start: a random selection of the roster for this launch.
-        stored.emplace();
+    Zelkor::GameState& state = *Zelkor::GameState::instance;
+    if (!state.FakeChallengers) {
+        // The very first start: a random selection of the roster, kept from now on.
+        state.FakeChallengers.emplace();
         Zelkor::Utils::RandomUtils::Shuffle(fakeChallengers);
+    } else if (!state.FakeChallengerOrder.empty()) {
+        ArrangeRoster(state.FakeChallengerOrder);
     }
+    // Without a stored order (a state from before it was stored) the scores have been
+    // shown with the roster as set since that player's second launch: that order stays.
+    state.FakeChallengerOrder.clear();
+    for (const FakeChallenger& challenger : fakeChallengers) {
+        state.FakeChallengerOrder.push_back(challenger.id);
+    }
+}
+
+const FakeChallenger* FakeChallengersManager::Find(const std::string& id) {
+    if (instance == nullptr || id.empty()) return nullptr;
+    for (const FakeChallenger& challenger : instance->fakeChallengers) {
+        if (challenger.id == id) return &challenger;
+    }
+    return nullptr;
+}
+
+void FakeChallengersManager::ArrangeRoster(const std::vector<std::string>& order) {
+    std::map<std::string, std::size_t, std::less<>> position;
+    for (const std::string& id : order) position.emplace(id, position.size());
+    auto rank = [&](const FakeChallenger& challenger) {
+        auto it = position.find(challenger.id);
+        return it != position.end() ? it->second : std::numeric_limits<std::size_t>::max();
+    };
+    std::stable_sort(fakeChallengers.begin(), fakeChallengers.end(),
+                     [&](const FakeChallenger& a, const FakeChallenger& b) {
+                         return rank(a) < rank(b);
+                     });
 }
 
 void FakeChallengersManager::OnDestroy() {

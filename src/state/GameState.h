@@ -168,6 +168,9 @@ public:
     // Absent in a constructed record (the generated challengers' very first start);
     // decoding always leaves a list, possibly empty.
     std::optional<std::vector<std::uint32_t>> FakeChallengers;
+    // The generated challengers' ids in the order their slots were dealt (slot i's score
+    // is FakeChallengers[i]); empty until the roster has been dealt and stored.
+    std::vector<std::string> FakeChallengerOrder;
 
 private:
     GameState() = default;

@@ -68,9 +68,10 @@ const std::array kFields = {
     F{57, "ChosenMiniDailyReward", &G::ChosenMiniDailyReward},
     F{58, "ChosenGrandDailyReward", &G::ChosenGrandDailyReward},
     F{59, "FakeChallengers", &G::FakeChallengers},
+    F{60, "FakeChallengerOrder", &G::FakeChallengerOrder},
 };
 
-constexpr std::uint32_t kHighestNumber = 59;
+constexpr std::uint32_t kHighestNumber = 60;
 
 // Field by number, for the decoder's look-up of every key.
 const std::array<const F*, kHighestNumber + 1> kByNumber = [] {

@@ -197,14 +197,18 @@ bool RemoteConfigManager::ShouldNotifyAboutUpdate() {
 }
 
 RemoteConfigManager::Menu RemoteConfigManager::ChooseRemoteMessagePopup() {
-    if (std::optional<std::string> text = GetMessage()) {
-        if (popupSetter_) {
-            popupSetter_(Menu::InformationPopup, Parameters{{std::string(TEXT_PARAMETER), *text}});
-        }
+    // A popup the setter refuses is not offered: the message or the update suggestion
+    // keeps waiting for the next opportunity.
+    if (message && !message->empty()) {
+        if (popupSetter_ &&
+            !popupSetter_(Menu::InformationPopup, Parameters{{std::string(TEXT_PARAMETER), *message}}))
+            return Menu::None;
+        GetMessage();
         return Menu::InformationPopup;
     }
-    if (ShouldNotifyAboutUpdate()) {
-        if (popupSetter_) popupSetter_(Menu::UpdateGamePopup, std::nullopt);
+    if (shouldUpdate) {
+        if (popupSetter_ && !popupSetter_(Menu::UpdateGamePopup, std::nullopt)) return Menu::None;
+        shouldUpdate = false;
         return Menu::UpdateGamePopup;
     }
     return Menu::None;

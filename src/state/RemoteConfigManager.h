@@ -96,7 +96,8 @@ public:
     static bool ShouldNotifyAboutUpdate();
     // For the interstitial popup chooser when it found nothing else: sets the waiting
     // message as Menu::InformationPopup (parameter "text"), else the update suggestion as
-    // Menu::UpdateGamePopup, and returns the popup set, or Menu::None.
+    // Menu::UpdateGamePopup, and returns the popup set, or Menu::None. What the setter
+    // refuses keeps waiting.
     static Menu ChooseRemoteMessagePopup();
 
     // Where popups are set: the interstitial popups' SetInterstitialPopup(popup,

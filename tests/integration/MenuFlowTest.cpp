@@ -114,13 +114,18 @@ TEST_F(MenuFlow, EscapeAgainOrTheResumeButtonReturnsToTheRun) {
     }
 }
 
+// The way to the second run announces the challenger first (the generated challenger
+// above the best score in level 1): its popup's play button leads on to the run.
 TEST_F(MenuFlow, PlayAgainStartsASecondRun) {
     ReturningPlayer();
-    nlohmann::json summary = Run(40, {Press(3, "PlayButton"), Press(32, "PlayAgainButton")});
+    nlohmann::json summary = Run(40, {Press(3, "PlayButton"), Press(32, "PlayAgainButton"),
+                                      Press(34, "PlayButton")});
     EXPECT_EQ(summary["menu"], "GameGuiMenu");
+    EXPECT_EQ(summary["popup"], nullptr);
     EXPECT_EQ(summary["games"], 7);
     EXPECT_EQ(Events("GameStarted").size(), 2u);
     EXPECT_EQ(Events("GameOver").size(), 1u);
+    EXPECT_EQ(Events("FBChallenger").size(), 1u);
 }
 
 TEST_F(MenuFlow, TheAutoplayPlayerStaysInThePlayLoopForTenMinutes) {

@@ -5,6 +5,7 @@
 #include "content/menus/MenuArt.h"
 #include "content/menus/MenuPalette.h"
 #include "content/menus/MenuWidgets.h"
+#include "content/menus/PopupParts.h"
 #include "content/menus/TutorialOverlay.h"
 #include "economy/ui/GameCoinsCounter.h"
 #include "economy/ui/GameHighscore.h"
@@ -16,6 +17,10 @@
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/Text.h"
 #include "platform/scene/GameObject.h"
+#include "social/ui/ChallengerNameText.h"
+#include "social/ui/ChallengerProfilePicture.h"
+#include "social/ui/ChallengerScoreText.h"
+#include "social/ui/ChallengerUI.h"
 #include "ui/ZelkorMenu.h"
 
 namespace Content::Menus {
@@ -68,6 +73,22 @@ void GameGuiMenuTemplate::Build(GameObject& root) {
     bestValue.AddComponent<Product::UI::HighScoreText>().format = "#,0";
     W::Slide(best, Edge::Top, Edge::Top);
     root.AddComponent<LiveDrawables>().targets.push_back(&best);
+
+    // Whom the run races, in the best score's place: shown while there is a challenger,
+    // when the best-score marker is not.
+    GameObject& challenger = W::Node("Challenger", root, W::kTopLeft, {18, -96}, {230, 58});
+    challenger.AddComponent<Product::UI::ChallengerUI>();
+    W::AddImage(challenger, MenuArt::Plate({230, 58}));
+    GameObject& face = W::Node("ChallengerPicture", challenger, W::kLeft, {6, 0}, {48, 48});
+    W::AddImage(face, PopupParts::NoPicture(48));
+    face.AddComponent<Product::UI::ChallengerProfilePicture>();
+    GameObject& name = W::Node("ChallengerName", challenger, W::kTopLeft, {62, -4}, {160, 24});
+    W::AddText(name, "", 19, P::TextLightMuted, TextAnchor::MiddleLeft);
+    name.AddComponent<Product::UI::ChallengerNameText>().format = "Beat {0}";
+    GameObject& target = W::Node("ChallengerScore", challenger, W::kBottomLeft, {62, 3}, {160, 30});
+    W::AddText(target, "0", 24, P::Accent, TextAnchor::MiddleLeft, true);
+    target.AddComponent<Product::UI::ChallengerScoreText>().format = "#,0";
+    W::Slide(challenger, Edge::Top, Edge::Top);
 
     // The run's gems, top right beside the pause button.
     GameObject& gems = W::Node("GemsPlate", root, W::kTopRight, {-110, -16}, {170, 74});

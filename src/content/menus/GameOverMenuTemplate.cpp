@@ -15,6 +15,9 @@
 #include "economy/ui/HighscoreUI.h"
 #include "gameplay/ui/product/GameOverInputCapture.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Template.h"
+#include "social/ui/VictoryConditionalMenuButton.h"
+#include "ui/InterstitialPopupChooser.h"
 #include "ui/DrawableBase.h"
 #include "ui/ZelkorMenu.h"
 
@@ -31,6 +34,9 @@ using P = MenuPalette;
 
 void GameOverMenuTemplate::Build(GameObject& root) {
     W::Screen(root);
+    // Picks the popup shown on the way to the next menu.
+    W::Node("InterstitialPopupChooser", root, W::kCenter, {0, 0}, {0, 0})
+        .AddComponent<Zelkor::UI::InterstitialPopupChooser>();
 
     // Always drawn, so each showing of the screen switches the catcher back on.
     GameObject& catcher = W::Fill("TapCatcher", root);
@@ -91,7 +97,14 @@ void GameOverMenuTemplate::Build(GameObject& root) {
 
     GameObject& again = W::TextButton("PlayAgainButton", panel, {0.5f, 0}, {-108, 30}, {270, 84},
                                       "Play again", Style::Sun, MenuArt::Icon::Retry, 28);
-    W::Action(again, Action::Toggle, Menu::GameGuiMenu);
+    // After a failed run it announces a new challenger on the way to the next run; after a
+    // run that reached the temple it leads to the level map, where the game has one.
+    auto& victory = again.AddComponent<Product::UI::VictoryConditionalMenuButton>();
+    victory.action = Action::Toggle;
+    victory.menu = Menu::GameGuiMenu;
+    victory.conditionalMenu =
+        Platform::Template::Find("Menus/LevelsMenu") != nullptr ? Menu::LevelsMenu
+                                                                : Menu::GameGuiMenu;
     GameObject& home = W::TextButton("HomeButton", panel, {0.5f, 0}, {143, 30}, {200, 84}, "Home",
                                      Style::Teal, MenuArt::Icon::Home, 30);
     W::Action(home, Action::Toggle, Menu::MainMenu);

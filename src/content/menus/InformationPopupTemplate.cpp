@@ -21,10 +21,11 @@ using P = MenuPalette;
 void InformationPopupTemplate::Build(GameObject& root) {
     W::Screen(root);
     W::Dimmer(root, P::Dim, true);
-    GameObject& panel = W::TitledPanel("Panel", root, W::kCenter, {0, 0}, {560, 320}, "Notice");
+    GameObject& panel = W::TitledPanel("Panel", root, W::kCenter, {0, 0}, {580, 340}, "Notice");
     W::Slide(panel, Edge::Top, Edge::Top);
-    GameObject& info = W::Node("InfoText", panel, W::kTop, {0, -94}, {500, 110});
-    W::AddText(info, "", 26, P::TextDark, TextAnchor::MiddleCenter).SetWrap(true);
+    // Room for four wrapped lines between the header and the button (a remote message).
+    GameObject& info = W::Node("InfoText", panel, W::kTop, {0, -84}, {520, 140});
+    W::AddText(info, "", W::kBodySize, P::TextDark, TextAnchor::MiddleCenter).SetWrap(true);
     info.AddComponent<Zelkor::UI::ZelkorText>();
 
     GameObject& group = W::Node("OkGroup", panel, W::kBottom, {0, 30}, {200, 76});

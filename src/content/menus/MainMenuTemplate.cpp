@@ -15,6 +15,7 @@
 #include "economy/ui/HighScoreText.h"
 #include "gameplay/ui/GameRestarter.h"
 #include "platform/scene/GameObject.h"
+#include "ui/InterstitialPopupChooser.h"
 #include "ui/ZelkorMenu.h"
 
 namespace Content::Menus {
@@ -34,6 +35,9 @@ void MainMenuTemplate::Build(GameObject& root) {
 
     GameObject& restarter = W::Node("GameRestarter", root, W::kCenter, {0, 0}, {0, 0});
     restarter.AddComponent<Zelkor::Gameplay::UI::GameRestarter>();
+    // Picks the popup shown on the way to the next menu.
+    W::Node("InterstitialPopupChooser", root, W::kCenter, {0, 0}, {0, 0})
+        .AddComponent<Zelkor::UI::InterstitialPopupChooser>();
 
     GameObject& heading = W::Node("Heading", root, W::kTopLeft, {56, -30}, {560, 130});
     W::ShadowedLabel("Title", heading, W::kTopLeft, {0, 0}, {560, 88}, "MIRK-ZAL", 80, P::TextLight,

@@ -2,12 +2,15 @@
 
 #include "ui/ZelkorMenu.h"
 
+#include "content/menus/ChallengeFriendPopupTemplate.h"
 #include "content/menus/CreditsMenuTemplate.h"
+#include "content/menus/CrossPromoVideoPopupTemplate.h"
 #include "content/menus/DailyRewardArt.h"
 #include "content/menus/DailyRewardMenuTemplate.h"
 #include "content/menus/DailyRewardSlot.h"
 #include "content/menus/DoubleGemsPopupTemplate.h"
 #include "content/menus/ExitPopupTemplate.h"
+#include "content/menus/FacebookLikeUsPopupTemplate.h"
 #include "content/menus/GameGuiMenuTemplate.h"
 #include "content/menus/GameOverMenuTemplate.h"
 #include "content/menus/GiftMenuTemplate.h"
@@ -17,6 +20,7 @@
 #include "content/menus/MainMenuTemplate.h"
 #include "content/menus/MenuBackdrop.h"
 #include "content/menus/PauseMenuTemplate.h"
+#include "content/menus/RateUsPopupTemplate.h"
 #include "content/menus/SaveMePopupTemplate.h"
 #include "content/menus/SettingsMenuTemplate.h"
 #include "content/menus/StarterPackItemPart.h"
@@ -26,7 +30,9 @@
 #include "content/menus/StatisticsMenuTemplate.h"
 #include "content/menus/SuitsMenuTemplate.h"
 #include "content/menus/TutorialOverlay.h"
+#include "content/menus/UpdateGamePopupTemplate.h"
 #include "content/menus/WeaponsMenuTemplate.h"
+#include "content/menus/WinChallengePopupTemplate.h"
 #include "platform/scene/Runtime.h"
 #include "ui/UIManager.h"
 #include "utils/EnumNames.h"
@@ -62,6 +68,12 @@ constexpr Screen kScreens[] = {
     {Menu::GoToShopPopup, &GoToShopPopupTemplate::Build},
     {Menu::StarterPackPopup, &StarterPackPopupTemplate::Build},
     {Menu::DoubleGemsPopup, &DoubleGemsPopupTemplate::Build},
+    {Menu::ChallengeFriendPopup, &ChallengeFriendPopupTemplate::Build},
+    {Menu::WinChallengePopup, &WinChallengePopupTemplate::Build},
+    {Menu::UpdateGamePopup, &UpdateGamePopupTemplate::Build},
+    {Menu::RateUsPopup, &RateUsPopupTemplate::Build},
+    {Menu::FacebookLikeUsPopup, &FacebookLikeUsPopupTemplate::Build},
+    {Menu::CrossPromoVideoPopup, &CrossPromoVideoPopupTemplate::Build},
 };
 
 struct Part {
@@ -127,7 +139,7 @@ const std::vector<MenuTemplates::ButtonSpot>& MenuTemplates::ButtonSpots() {
         {Menu::CreditsMenu, "BackButton", {480, 49}},
         {Menu::ExitPopup, "ExitNoButton", {370, 193}},
         {Menu::ExitPopup, "ExitYesButton", {590, 193}},
-        {Menu::InformationPopup, "OkButton", {480, 178}},
+        {Menu::InformationPopup, "OkButton", {480, 168}},
         {Menu::SaveMePopup, "SaveMeButton", {480, 208}},
         {Menu::SaveMePopup, "NoThanksButton", {480, 112}},
         {Menu::DailyRewardMenu, "GrantDailyRewardButton", {480, 68}},
@@ -151,6 +163,17 @@ const std::vector<MenuTemplates::ButtonSpot>& MenuTemplates::ButtonSpots() {
         {Menu::StarterPackPopup, "StarterPackCloseButton", {655, 105}},
         {Menu::DoubleGemsPopup, "DoubleGemsBuyButton", {370, 120}},
         {Menu::DoubleGemsPopup, "DoubleGemsCloseButton", {655, 120}},
+        {Menu::ChallengeFriendPopup, "PlayButton", {480, 155}},
+        {Menu::ChallengeFriendPopup, "CloseButton", {744, 435}},
+        {Menu::WinChallengePopup, "ContinueButton", {480, 130}},
+        {Menu::WinChallengePopup, "CloseButton", {754, 460}},
+        {Menu::UpdateGamePopup, "UpdateButton", {600, 178}},
+        {Menu::UpdateGamePopup, "LaterButton", {350, 178}},
+        {Menu::RateUsPopup, "RateButton", {600, 163}},
+        {Menu::RateUsPopup, "LaterButton", {350, 163}},
+        {Menu::FacebookLikeUsPopup, "LikeButton", {600, 178}},
+        {Menu::FacebookLikeUsPopup, "LaterButton", {350, 178}},
+        {Menu::CrossPromoVideoPopup, "CloseButton", {694, 380}},
     };
     return spots;
 }

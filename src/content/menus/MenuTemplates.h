@@ -46,14 +46,18 @@ namespace Content::Menus {
 //                     StarterPackPopup, while the starter-pack offer is open)
 // GameGuiMenu         "InputGroup"/"InputArea" (full-screen touch surface; left half
 //                     jumps, right half shoots), "ScorePlate"/"ScoreCounter",
-//                     "BestScore"/"BestValue" (best-score marker), "GemsPlate"/
+//                     "BestScore"/"BestValue" (best-score marker), in its place while
+//                     there is a challenger "Challenger" with "ChallengerPicture",
+//                     "ChallengerName", "ChallengerScore", "GemsPlate"/
 //                     "GemsCounter", "PauseButton" (top right, to PauseMenu),
 //                     "GameStarter"; shared part behind: "TutorialOverlay", the first
 //                     run's hints "Jump" (left half) and "Shoot" (right half)
 // PauseMenu           "Panel" with "ScoreValue", "ResumeButton" (back to the run),
 //                     "HomeButton" (to MainMenu), "MusicButton", "SoundButton"
 // GameOverMenu        "TapCatcher", "Panel" with "ScoreValue", "NewBest", "BestScore"/
-//                     "BestValue", "GemsValue", "PlayAgainButton" (to GameGuiMenu),
+//                     "BestValue", "GemsValue", "PlayAgainButton" (to GameGuiMenu,
+//                     announcing a new challenger; after a completed level to the level
+//                     map when there is one),
 //                     "HomeButton" (to MainMenu), "OffersWaiting" (the gift ready or gems
 //                     for a spin); "WalletPlate"/"WalletValue"; "Milestone"/"GamesValue"
 //                     (every fifth run); "Shop" with "WeaponsButton" and "SuitsButton";
@@ -89,6 +93,14 @@ namespace Content::Menus {
 //                     "Price", "StarterPackCloseButton"; closes once bought or run out
 // DoubleGemsPopup     "Perks", "Offer" with "DoubleGemsBuyButton" and "Price" (not owned),
 //                     "Owned" (owned), "DoubleGemsCloseButton"; closes once bought
+// ChallengeFriendPopup "Picture", "ChallengerName", "ChallengerScore", "PlayButton" and
+//                     "CloseButton" (both close it; the run it leads to follows)
+// WinChallengePopup   "Picture", "ChallengerName", "ChallengerScore", "BestValue",
+//                     "ContinueButton" and "CloseButton" (both close it)
+// UpdateGamePopup     "UpdateButton" (opens store_url and closes), "LaterButton"
+// RateUsPopup         "RateButton" (opens store_url, rated, closes), "LaterButton"
+// FacebookLikeUsPopup "LikeButton" (opens social_page_url, opened, closes), "LaterButton"
+// CrossPromoVideoPopup "CloseButton" (never offered; a notice that there is no video)
 //
 // ButtonSpots() lists where every button rests once its screen has moved in.
 class MenuTemplates {

@@ -28,6 +28,7 @@ const TextKey kTextKeys[] = {
     {"events_key", &Settings::Values::eventsKey},
     {"cross_promotion_host", &Settings::Values::crossPromotionHost},
     {"store_url", &Settings::Values::storeUrl},
+    {"social_page_url", &Settings::Values::socialPageUrl},
     {"ads_app_key", &Settings::Values::adsAppKey},
     {"notification_plugin_class", &Settings::Values::notificationPluginClass},
     {"billing_sandbox_failure", &Settings::Values::billingSandboxFailure},

@@ -34,6 +34,8 @@ public:
     const std::string& EventsKey() const { return values_.eventsKey; }
     const std::string& CrossPromotionHost() const { return values_.crossPromotionHost; }
     const std::string& StoreUrl() const { return values_.storeUrl; }
+    // The game's page on the social network, which the like-us popup opens.
+    const std::string& SocialPageUrl() const { return values_.socialPageUrl; }
     const std::string& AdsAppKey() const { return values_.adsAppKey; }
     const std::string& NotificationPluginClass() const { return values_.notificationPluginClass; }
     // How the sandbox store ends the next confirmed purchase: "" (it completes),
@@ -59,6 +61,7 @@ public:
         std::string eventsKey;
         std::string crossPromotionHost;
         std::string storeUrl;
+        std::string socialPageUrl;
         std::string adsAppKey;
         std::string notificationPluginClass;
         std::string billingSandboxFailure;

@@ -39,6 +39,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
 #include "ui/Menu.h"
+#include "ui/InterstitialPopups.h"
 #include "ui/UIManager.h"
 #include "ui/ZelkorMenu.h"
 #include "utils/EnumNames.h"
@@ -656,22 +657,47 @@ TEST_F(GameImplTest, TheVictorysTriggerPlaysTheVictorySound) {
     EXPECT_EQ(Played(), (std::vector<std::string>{Clips::kVictory}));
 }
 
-TEST_F(GameImplTest, ABeatenChallengerArmsTheVictoryPopupsListener) {
+TEST_F(GameImplTest, ABeatenChallengerArmsTheVictoryPopupAndTheNextIsLookedUpAfterIt) {
+    engine->leaderboard.SetScore("next", 900);
     engine->leaderboard.SetScore("rival", 300);
     engine->challengerId = "rival";
     state->Highscore = 301;
     PlayAndLose(0.5);
+    EXPECT_EQ(menus->interstitialPopup, Menu::WinChallengePopup);
     EXPECT_EQ(Events("FBChallengeVictory").size(), 1u);
     EXPECT_EQ(engine->challengerId, "rival");
 
     UIManager::OnAfterPopupHidden.Raise(Menu::SaveMePopup);
     EXPECT_EQ(engine->challengerId, "rival");
     UIManager::OnAfterPopupHidden.Raise(Menu::WinChallengePopup);
-    EXPECT_TRUE(engine->challengerId.empty());
+    // The nearest participant above the new best (generated challengers are on the board too).
+    EXPECT_NE(engine->challengerId, "rival");
+    EXPECT_GT(engine->challengerScore(), 301);
+}
+
+TEST_F(GameImplTest, ARefusedVictoryPopupAnnouncesNothing) {
+    // A pending popup that may not be replaced refuses the victory: no event and no
+    // listener, and the next challenger is looked up at once.
+    auto& popups = Inactive<Zelkor::UI::InterstitialPopups>("Interstitials");
+    popups.dontOverridePopups = {Menu::ChallengeFriendPopup};
+    popups.gameObject().SetActive(true);
+    menus->interstitialPopup = Menu::ChallengeFriendPopup;
+    engine->leaderboard.SetScore("next", 900);
+    engine->leaderboard.SetScore("rival", 300);
+    engine->challengerId = "rival";
+    state->Highscore = 301;
+    PlayAndLose(0.5);
+    EXPECT_EQ(menus->interstitialPopup, Menu::ChallengeFriendPopup);
+    EXPECT_TRUE(Events("FBChallengeVictory").empty());
+    EXPECT_NE(engine->challengerId, "rival");
+    EXPECT_GT(engine->challengerScore(), 301);
 }
 
 TEST_F(GameImplTest, AChallengerNotBeatenIsKept) {
-    engine->leaderboard.SetScore("rival", 300);
+    engine->leaderboard = Zelkor::Social::Leaderboard();
+    engine->leaderboard.SetPlayerScore(300);
+    engine->leaderboard.SetScore("far", 900);
+    engine->leaderboard.SetScore("rival", 400);
     engine->challengerId = "rival";
     state->Highscore = 300;
     PlayAndLose(0.5);

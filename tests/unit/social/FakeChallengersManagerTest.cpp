@@ -203,21 +203,46 @@ TEST_F(FakeChallengersTest, TheVeryFirstStartCreatesTheListAndShufflesTheRoster)
     for (const FakeChallenger& c : manager.fakeChallengers) ids.push_back(c.id);
     EXPECT_EQ(ids, expected);
     EXPECT_NE(ids, (std::vector<std::string>{"c0", "c1", "c2", "c3", "c4", "c5"}));
+    EXPECT_EQ(GameState::instance->FakeChallengerOrder, expected);  // kept for later launches
     ASSERT_TRUE(GameState::instance->FakeChallengers.has_value());
     EXPECT_TRUE(StoredScores().empty());
 }
 
-TEST_F(FakeChallengersTest, LaterStartsKeepTheRosterOrder) {
+std::vector<std::string> IdsOf(const std::vector<FakeChallenger>& roster) {
+    std::vector<std::string> ids;
+    for (const FakeChallenger& c : roster) ids.push_back(c.id);
+    return ids;
+}
+
+// A state from before the deal was stored has scores but no order: since that player's
+// second launch every score has been shown with the roster as the scene sets it, so that
+// order is kept (and stored from now on).
+TEST_F(FakeChallengersTest, AStateWithoutAStoredOrderKeepsTheSceneOrder) {
+    const std::vector<std::string> scene{"c0", "c1", "c2", "c3", "c4", "c5"};
     for (const Scores& stored : {Scores{}, Scores{7, 8}}) {
         Stored(stored);
+        GameState::instance->FakeChallengerOrder.clear();
         Platform::Random::Seed(99);
         auto& manager = Create(6, {1, 2, 3}, 4);
-        std::vector<std::string> ids;
-        for (const FakeChallenger& c : manager.fakeChallengers) ids.push_back(c.id);
-        EXPECT_EQ(ids, (std::vector<std::string>{"c0", "c1", "c2", "c3", "c4", "c5"}));
+        EXPECT_EQ(IdsOf(manager.fakeChallengers), scene);
+        EXPECT_EQ(GameState::instance->FakeChallengerOrder, scene);
         EXPECT_EQ(StoredScores(), stored);
         Platform::GameObject::DestroyImmediate(&manager.gameObject());
     }
+}
+
+// The roster of a later build may differ from the stored deal: stored ids come first in
+// their order, ids the roster lost are passed over, new challengers follow in scene order.
+TEST_F(FakeChallengersTest, TheStoredOrderArrangesTheRosterAsItIsNow) {
+    Stored({5, 6});
+    GameState::instance->FakeChallengerOrder = {"c3", "gone", "c1", "c3"};
+    auto& manager = Create(5, {1, 2}, 3);
+    const std::vector<std::string> expected{"c3", "c1", "c0", "c2", "c4"};
+    EXPECT_EQ(IdsOf(manager.fakeChallengers), expected);
+    EXPECT_EQ(GameState::instance->FakeChallengerOrder, expected);
+    EXPECT_EQ(FakeChallengersManager::Find("c1"), &manager.fakeChallengers[1]);
+    EXPECT_EQ(FakeChallengersManager::Find("gone"), nullptr);
+    EXPECT_EQ(FakeChallengersManager::Find(""), nullptr);
 }
 
 TEST_F(FakeChallengersTest, ABadRosterStopsCreationWithItsFaultNamed) {
@@ -478,34 +503,41 @@ TEST_F(FakeChallengersTest, AStateReplacedAfterCreationGetsAListOfItsOwn) {
     EXPECT_EQ(EntriesOf(board), (Entries{{"c1", 25}, {"c0", 15}}));
 }
 
-TEST_F(FakeChallengersTest, ScoresCarryOverToTheNextLaunchInTheRostersOwnOrder) {
+TEST_F(FakeChallengersTest, ScoresCarryOverToTheNextLaunchWithTheChallengersTheyBelongTo) {
     // Launch 1, the very first: a shuffled roster meets the player.
+    GameState::instance->Version = "1.1.06";
     GameState::instance->Highscore = 1000;
     Platform::Random::Seed(3);
     auto& first = Create(4, {100, 200, 300}, 4);
     const std::vector<FakeChallenger> shuffled = first.fakeChallengers;
+    ASSERT_NE(IdsOf(shuffled), IdsOf(Roster(4))) << "the seed must reorder the roster";
     Leaderboard board;
     board.SetPlayerScore(1000);
     FakeChallengersManager::FillLeaderboard(board);
     FakeChallengersManager::AdvanceChallengers(board);
     EXPECT_EQ(StoredScores(), (Scores{110, 210, 310}));
-    EXPECT_EQ(EntriesOf(board), (Entries{{"player", 1000},
-                                         {shuffled[2].id, 310},
-                                         {shuffled[1].id, 210},
-                                         {shuffled[0].id, 110}}));
+    const Entries firstLaunch{{"player", 1000},
+                              {shuffled[2].id, 310},
+                              {shuffled[1].id, 210},
+                              {shuffled[0].id, 110}};
+    EXPECT_EQ(EntriesOf(board), firstLaunch);
 
-    // Launch 2 with the same player state: the scores are the stored ones, the slots are
-    // the roster's own order, and nothing new is drawn for them.
+    // Launch 2, the player state read back from its file, the roster again in the scene's
+    // order: each score comes back with its own challenger, and nothing new is drawn.
+    const std::vector<std::uint8_t> file = GameState::SerializeToBytes(*GameState::instance);
     runtime_.reset();
     EXPECT_EQ(FakeChallengersManager::instance, nullptr);
+    GameState::instance.reset();
+    GameState::Deserialize(file);
+    ASSERT_TRUE(GameState::instance);
     runtime_ = std::make_unique<Platform::Runtime>();
     auto& second = Create(4, {100, 200, 300}, 4);
-    EXPECT_EQ(second.fakeChallengers[0].id, "c0");
+    EXPECT_EQ(IdsOf(second.fakeChallengers), IdsOf(shuffled));
     Leaderboard next;
     next.SetPlayerScore(1000);
     FakeChallengersManager::FillLeaderboard(next);
     EXPECT_EQ(StoredScores(), (Scores{110, 210, 310}));
-    EXPECT_EQ(EntriesOf(next), (Entries{{"player", 1000}, {"c2", 310}, {"c1", 210}, {"c0", 110}}));
+    EXPECT_EQ(EntriesOf(next), firstLaunch);
 }
 
 TEST_F(FakeChallengersTest, TheDefaultSceneValuesMakeAWorkingBoard) {

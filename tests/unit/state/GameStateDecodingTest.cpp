@@ -104,7 +104,7 @@ TEST_F(GameStateDecoding, FieldsOutsideTheTableOrWithAnotherWireTypeAreSkipped) 
         const char* bytes;
     };
     const Case cases[] = {
-        {"field 60, text", "E2 03 03 61 62 63"},
+        {"field 61, text", "EA 03 03 61 62 63"},
         {"field 100, varint", "A0 06 96 01"},
         {"field 1000, eight bytes", "C1 3E 01 02 03 04 05 06 07 08"},
         {"field 70, four bytes", "B5 04 01 02 03 04"},
@@ -230,7 +230,7 @@ TEST_F(GameStateDecoding, StreamsEndingInsideAKeyOrNumberAreTruncationErrors) {
 
 TEST_F(GameStateDecoding, ASkippedFieldRunningPastTheEndJustEndsTheMessage) {
     const char* cases[] = {
-        "E2 03 10 61 62",  // text of 16 bytes, 2 there
+        "EA 03 10 61 62",  // text of 16 bytes, 2 there
         "C1 3E 01 02 03",  // eight bytes, 3 there
         "B5 04 01",        // four bytes, 1 there
     };
@@ -285,7 +285,8 @@ TEST_F(GameStateDecoding, EveryCutPointKeepsExactlyTheFieldsBeforeIt) {
         textBytes += (*text)->size();
     }
     for (const auto* list :
-         {&full->_OwnedWeapons, &full->_OwnedSuits, &full->ChosenMiniDailyReward}) {
+         {&full->_OwnedWeapons, &full->_OwnedSuits, &full->ChosenMiniDailyReward,
+          &full->FakeChallengerOrder}) {
         for (const std::string& text : *list) textBytes += text.size();
     }
 
@@ -305,8 +306,8 @@ TEST_F(GameStateDecoding, EveryCutPointKeepsExactlyTheFieldsBeforeIt) {
         ASSERT_NE(lastWhole, nullptr);
         EXPECT_TRUE(*GameState::instance == *lastWhole) << "cut at " << cut;
     }
-    // 44 scalars, 8 texts and 11 list elements: a whole message ends after each of them.
-    EXPECT_EQ(wholes, 1u + 44 + 8 + 11);
+    // 44 scalars, 8 texts and 13 list elements: a whole message ends after each of them.
+    EXPECT_EQ(wholes, 1u + 44 + 8 + 13);
     EXPECT_EQ(formats, textBytes);  // every cut inside the bytes of a text
     EXPECT_EQ(wholes + truncations + formats, bytes.size() + 1);
     EXPECT_TRUE(*lastWhole == *full);

@@ -159,8 +159,8 @@ protected:
             case Damage::CutInsideAText:  // inside CurrentWeapon
                 bytes.resize(Find(good, "\xB2\x02") + 3 + 5);
                 break;
-            case Damage::FieldPastTheEnd:  // field 60, 100 bytes long, 3 there
-                bytes += std::string("\xE2\x03\x64" "abc");
+            case Damage::FieldPastTheEnd:  // field 61, 100 bytes long, 3 there
+                bytes += std::string("\xEA\x03\x64" "abc");
                 break;
             default:
                 break;

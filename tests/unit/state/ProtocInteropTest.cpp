@@ -72,6 +72,7 @@ TEST_F(ProtocInterop, ProtocReadsOurFileWithTheSameValuesAndWritesItBackByteForB
                           "MessageId: 77",
                           "ChosenGrandDailyReward: \"grand\"",
                           "FakeChallengers: 3000000000",
+                          "FakeChallengerOrder: \"challenger.enna\"",
                       });
     // Nothing protoc did not recognise (unknown fields show as bare numbers).
     EXPECT_EQ(decoded.out.find("\n1"), std::string::npos) << decoded.out;

@@ -286,3 +286,26 @@ TEST_F(RemoteConfigManagerTest, TheComponentIsTheInstanceAcrossSceneLoads) {
 }
 
 }  // namespace
+
+TEST_F(RemoteConfigManagerTest, ARefusedMessageOrUpdateKeepsWaiting) {
+    bool accept = false;
+    int offers = 0;
+    RemoteConfigManager::SetInterstitialPopupSetter(
+        [&](Menu, const std::optional<RemoteConfigManager::Parameters>&) {
+            ++offers;
+            return accept;
+        });
+    ASSERT_TRUE(RemoteConfigManager::ParseJson(std::string(
+        R"({"suggest_update":true,"latest_v":"2.0","message_id":9,"message":"Big news"})")));
+    EXPECT_EQ(RemoteConfigManager::ChooseRemoteMessagePopup(), Menu::None);
+    EXPECT_NE(state->MessageId, 9u);  // not shown
+    accept = true;
+    EXPECT_EQ(RemoteConfigManager::ChooseRemoteMessagePopup(), Menu::InformationPopup);
+    EXPECT_EQ(state->MessageId, 9u);
+    accept = false;
+    EXPECT_EQ(RemoteConfigManager::ChooseRemoteMessagePopup(), Menu::None);
+    accept = true;
+    EXPECT_EQ(RemoteConfigManager::ChooseRemoteMessagePopup(), Menu::UpdateGamePopup);
+    EXPECT_EQ(RemoteConfigManager::ChooseRemoteMessagePopup(), Menu::None);
+    EXPECT_EQ(offers, 4);
+}

@@ -76,6 +76,7 @@ std::shared_ptr<GameState> FullRecord() {
     s->ChosenMiniDailyReward = {"coins50", "weapon"};
     s->ChosenGrandDailyReward = "grand";
     s->FakeChallengers = std::vector<std::uint32_t>{0, 150, 3000000000u};
+    s->FakeChallengerOrder = {"challenger.enna", "challenger.ayla"};
     return s;
 }
 

@@ -60,6 +60,7 @@ TEST(Settings, BuiltInDefaults) {
     EXPECT_EQ(settings.EventsKey(), "");
     EXPECT_EQ(settings.CrossPromotionHost(), "");
     EXPECT_EQ(settings.StoreUrl(), "");
+    EXPECT_EQ(settings.SocialPageUrl(), "");
     EXPECT_EQ(settings.AdsAppKey(), "");
     EXPECT_EQ(settings.NotificationPluginClass(),
               "com.zelkor.mirkzal.notifications.LocalNotifications");
@@ -79,6 +80,7 @@ TEST(Settings, TextOverridesOnlyTheKeysItNames) {
         "events_key": "k1",
         "cross_promotion_host": "promo.example",
         "store_url": "https://store.example/app",
+        "social_page_url": "https://social.example/mirkzal",
         "ads_app_key": "ads-123",
         "notification_plugin_class": "org.example.Notify",
         "billing_sandbox_failure": "declined",
@@ -90,6 +92,7 @@ TEST(Settings, TextOverridesOnlyTheKeysItNames) {
     EXPECT_EQ(settings.EventsKey(), "k1");
     EXPECT_EQ(settings.CrossPromotionHost(), "promo.example");
     EXPECT_EQ(settings.StoreUrl(), "https://store.example/app");
+    EXPECT_EQ(settings.SocialPageUrl(), "https://social.example/mirkzal");
     EXPECT_EQ(settings.AdsAppKey(), "ads-123");
     EXPECT_EQ(settings.NotificationPluginClass(), "org.example.Notify");
     for (const std::string& service : kServices) {

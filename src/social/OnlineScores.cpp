@@ -1,0 +1,7 @@
+#include "social/OnlineScores.h"
+
+namespace Zelkor::Social {
+
+OnlineScores* OnlineScores::current = nullptr;
+
+}  // namespace Zelkor::Social

@@ -1,0 +1,36 @@
+#include "social/ui/ChallengerNameText.h"
+
+#include "gameplay/GameEngine.h"
+#include "social/FakeChallengersManager.h"
+
+namespace Product::UI {
+
+std::string ChallengerNameText::NameOf(const std::string& id, const std::string& fallback) {
+    const FakeChallenger* challenger = FakeChallengersManager::Find(id);
+    return challenger != nullptr && !challenger->name.empty() ? challenger->name : fallback;
+}
+
+std::string ChallengerNameText::GetText() {
+    const GameEngine* engine = GameEngine::instance;
+    const std::string name = NameOf(engine != nullptr ? engine->challengerId : "", defaultName);
+    std::string text = format;
+    const std::size_t at = text.find("{0}");
+    if (at == std::string::npos) return name;
+    return text.replace(at, 3, name);
+}
+
+bool ChallengerNameText::ShouldDraw() {
+    return isEnabled && GameEngine::instance != nullptr &&
+           !GameEngine::instance->challengerId.empty();
+}
+
+void ChallengerNameText::OnDraw() {
+    RefreshValue();
+}
+
+void ChallengerNameText::Awake() {
+    StaticText::Awake();
+    isEnabled = true;
+}
+
+}  // namespace Product::UI
