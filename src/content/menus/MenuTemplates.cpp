@@ -12,6 +12,7 @@
 #include "content/menus/GiftMenuTemplate.h"
 #include "content/menus/LotteryMenuTemplate.h"
 #include "content/menus/InformationPopupTemplate.h"
+#include "content/menus/LevelsMenuTemplate.h"
 #include "content/menus/MainMenuTemplate.h"
 #include "content/menus/MenuBackdrop.h"
 #include "content/menus/PauseMenuTemplate.h"
@@ -50,6 +51,7 @@ constexpr Screen kScreens[] = {
     {Menu::DailyRewardMenu, &DailyRewardMenuTemplate::Build},
     {Menu::GiftMenu, &GiftMenuTemplate::Build},
     {Menu::LotteryMenu, &LotteryMenuTemplate::Build},
+    {Menu::LevelsMenu, &LevelsMenuTemplate::Build},
 };
 
 struct Part {
@@ -77,6 +79,9 @@ void MenuTemplates::Register(Platform::Runtime& runtime) {
             part.build);
     }
     DailyRewardArt::Register();
+    runtime.RegisterTemplate(std::string(Zelkor::UI::ZelkorMenu::SHARED_PREFABS_FOLDER) + "/" +
+                                 LevelsMenuTemplate::kPointerName,
+                             &LevelsMenuTemplate::BuildPointer);
 }
 
 std::vector<Menu> MenuTemplates::Menus() {
@@ -122,6 +127,8 @@ const std::vector<MenuTemplates::ButtonSpot>& MenuTemplates::ButtonSpots() {
         {Menu::MainMenu, "LotteryButton", {832, 308}},
         {Menu::LotteryMenu, "StartLotteryButton", {780, 66}},
         {Menu::LotteryMenu, "AbortButton", {130, 60}},
+        {Menu::LevelsMenu, "PlayButton", {480, 60}},
+        {Menu::LevelsMenu, "BackButton", {136, 56}},
     };
     return spots;
 }
