@@ -102,6 +102,12 @@ void GameOverMenuTemplate::Build(GameObject& root) {
     EconomyBadges::Milestone(root, W::kTopLeft, {18, -16});
 
     W::WalletPlate(root, {-18, -16}, 190).gainPercentPerSec = 3;
+
+    // The levels screen with the race, right of the panel.
+    GameObject& levels = W::TextButton("LevelsButton", root, W::kBottomRight, {-22, 30},
+                                       {170, 84}, "Levels", Style::Teal, MenuArt::Icon::Star, 28);
+    W::Action(levels, Action::Toggle, Menu::LevelsMenu);
+    W::Slide(levels, Edge::Right, Edge::Right);
 }
 
 }  // namespace Content::Menus

@@ -129,6 +129,7 @@ const std::vector<MenuTemplates::ButtonSpot>& MenuTemplates::ButtonSpots() {
         {Menu::LotteryMenu, "AbortButton", {130, 60}},
         {Menu::LevelsMenu, "PlayButton", {480, 60}},
         {Menu::LevelsMenu, "BackButton", {136, 56}},
+        {Menu::GameOverMenu, "LevelsButton", {853, 72}},
     };
     return spots;
 }

@@ -28,7 +28,8 @@ namespace Content::Menus {
 //
 //
 // StartScreenMenu     "StartButton" (to MainMenu), "Title", "Tagline", "Version"
-// MainMenu            "PlayButton" (to GameGuiMenu), "SettingsButton", "StatisticsButton",
+// MainMenu            "PlayButton" (to GameGuiMenu; to LevelsMenu once more than one level
+//                     is open), "SettingsButton", "StatisticsButton",
 //                     "CreditsButton", "WalletPlate"/"WalletValue" (gems), "BestPlate"/
 //                     "BestValue" (best score), "GameRestarter" (showing MainMenu ends a
 //                     run that was left paused), "Gift" with "GiftButton" (to GiftMenu,
@@ -51,7 +52,7 @@ namespace Content::Menus {
 //                     "BestValue", "GemsValue", "PlayAgainButton" (to GameGuiMenu),
 //                     "HomeButton" (to MainMenu), "OffersWaiting" (the gift ready or gems
 //                     for a spin); "WalletPlate"/"WalletValue"; "Milestone"/"GamesValue"
-//                     (every fifth run)
+//                     (every fifth run); "LevelsButton" (to LevelsMenu)
 // SettingsMenu        "MusicButton", "SoundButton", "Version", "BackButton"
 // StatisticsMenu      "BestScoreValue", "GamesValue", "LongestRunValue", "MostGemsValue",
 //                     "TotalGemsValue", "BackButton"
@@ -66,6 +67,11 @@ namespace Content::Menus {
 //                     "GotGift" with "Amount" and "NextGiftTimer", "BackButton"
 // LotteryMenu         "StartLotteryButton" with "SpinPrice", "AbortButton" (back before a
 //                     spin), "AfterLotteryButton" (on after a win), "WalletValue"
+// LevelsMenu          "Carousel" with the level cards in "Slot1" ... "Slot5" (each "Card"
+//                     with "Number", "Distance", "Chosen", and the button "Level<N>" named
+//                     after the level it shows while open, else "Locked"), "Map" (the
+//                     racers' "FriendPointer0" ..., "PlayerPointer", "Road") scrolling with
+//                     them, "PlayButton" (to GameGuiMenu at the chosen level), "BackButton"
 //
 // ButtonSpots() lists where every button rests once its screen has moved in.
 class MenuTemplates {
