@@ -96,9 +96,13 @@ TEST(Run, ARunStartedInLevelTwoStartsAtTheFirstLevelsLength) {
     std::filesystem::path data = dir / "data";
     WriteReturningPlayer(data, 2);
     std::string events = (dir / "events.jsonl").string();
+    // With two levels open the play button leads to the levels screen, whose own play
+    // button starts the run at the current level.
+    std::string script = (dir / "play.txt").string();
+    std::ofstream(script) << "3 press PlayButton\n5 press PlayButton\n";
     ProgramResult r =
         RunProgram(MIRKZAL_EXE, {"--headless", "--seconds", "90", "--data-dir", data.string(),
-                                 "--input", PressPlay(dir), "--events-out", events, "--seed", "7"});
+                                 "--input", script, "--events-out", events, "--seed", "7"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::vector<nlohmann::json> started = Events(events, "GameStarted");
     ASSERT_EQ(started.size(), 1u);

@@ -4,7 +4,7 @@
 #include "platform/canvas/RawImage.h"
 #include "platform/render/Picture.h"
 #include "social/IUserDetailsStore.h"
-#include "social/ui/GeneratedAvatar.h"
+#include "social/ui/AvatarPicture.h"
 
 namespace Product::UI {
 
@@ -25,7 +25,7 @@ void LeaderboardProfilePicture::Refresh() {
         std::shared_ptr<const Platform::Picture> picture = placeholder_;
         if (!id.empty()) {
             picture = Zelkor::Social::IUserDetailsStore::CachedPicture(id);
-            if (picture == nullptr) picture = Zelkor::Social::UI::GeneratedAvatar::For(id, requestSize);
+            if (picture == nullptr) picture = Zelkor::Social::UI::AvatarPicture::For(id, requestSize);
         }
         image_->SetTexture(std::move(picture));
     }

@@ -13,7 +13,7 @@ namespace Zelkor::Social::UI {
 // their own (the generated challengers): a round badge with a head and shoulders whose
 // colours and hair are chosen by the id, so the same id always looks the same and
 // neighbours on the board look apart. Each call draws a new picture: callers keep it.
-class GeneratedAvatar {
+class AvatarPicture {
 public:
     // The picture of `id`, `size` x `size` pixels (clamped to 8 .. 512).
     static std::shared_ptr<const Platform::Picture> For(const std::string& id, int size);

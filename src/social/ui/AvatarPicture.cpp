@@ -1,4 +1,4 @@
-#include "social/ui/GeneratedAvatar.h"
+#include "social/ui/AvatarPicture.h"
 
 #include <algorithm>
 #include <array>
@@ -93,7 +93,7 @@ std::shared_ptr<const Platform::Picture> Draw(std::uint32_t h, int size) {
 
 }  // namespace
 
-std::shared_ptr<const Platform::Picture> GeneratedAvatar::For(const std::string& id, int size) {
+std::shared_ptr<const Platform::Picture> AvatarPicture::For(const std::string& id, int size) {
     return Draw(Hash(id), std::clamp(size, 8, 512));
 }
 
