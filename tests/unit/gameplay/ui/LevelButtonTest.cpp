@@ -3,6 +3,7 @@
 #include <string>
 
 #include "../GameImplTestSupport.h"
+#include "gameplay/GameEngine.h"
 #include "gameplay/ui/product/LevelButton.h"
 #include "gameplay/ui/product/LevelsList.h"
 #include "platform/canvas/Button.h"
@@ -10,10 +11,12 @@
 #include "platform/canvas/RectTransform.h"
 #include "platform/canvas/Text.h"
 #include "platform/scene/GameObject.h"
+#include "social/Leaderboard.h"
 #include "ui/InterstitialCancelerButton.h"
 #include "ui/InterstitialPopups.h"
 #include "ui/MenuButton.h"
 #include "ui/UIManager.h"
+#include "ui/ZelkorMenu.h"
 
 namespace LevelButtonTests {
 
@@ -104,6 +107,31 @@ TEST_F(LevelCard, ClickingAnOpenLevelChoosesItAndKeepsTheButtonsOtherSteps) {
     ASSERT_EQ(clicks.size(), 1u);
     EXPECT_EQ(clicks[0]->Get("id").ToString(), "level2");
     EXPECT_EQ(clicks[0]->Get("menu").ToString(), "LevelsMenu");
+}
+
+// The challenger is looked at once the level is chosen: one whose score lies in the level
+// just chosen is announced, with the challenge popup waiting for the next menu change.
+TEST_F(LevelCard, ChoosingALevelAnnouncesAChallengerOfThatLevel) {
+    runtime.RegisterTemplate("Menus/ChallengeFriendPopup", [](GameObject& root) {
+        root.AddComponent<Zelkor::UI::ZelkorMenu>();
+    });
+    Inactive<Zelkor::UI::InterstitialPopups>("Interstitials").gameObject().SetActive(true);
+    Challengers();
+    auto& engine = Inactive<Product::GameEngine>("Engine");
+    engine.gameObject().SetActive(true);
+    Frames(1);
+    state->Highscore = 1600;  // in level 2 (1,500 to 2,200)
+    engine.leaderboard = Zelkor::Social::Leaderboard();
+    engine.leaderboard.SetPlayerScore(1600);
+    engine.leaderboard.SetScore("rival", 1900);
+    engine.challengerId = "rival";
+    engine.lastChallengerId.clear();
+
+    button->Configure(1);
+    menuButton->OnClick();
+    EXPECT_EQ(Zelkor::UI::InterstitialPopups::GetCurrentlySetPopup(), Menu::ChallengeFriendPopup);
+    EXPECT_EQ(engine.lastChallengerId, "rival");
+    EXPECT_EQ(Events("FBChallenger").size(), 1u);
 }
 
 TEST_F(LevelCard, ALockedLevelIsNeverChosen) {
