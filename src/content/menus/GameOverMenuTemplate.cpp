@@ -105,7 +105,7 @@ void GameOverMenuTemplate::Build(GameObject& root) {
 
     // The levels screen with the race, right of the panel.
     GameObject& levels = W::TextButton("LevelsButton", root, W::kBottomRight, {-22, 30},
-                                       {170, 84}, "Levels", Style::Teal, MenuArt::Icon::Star, 28);
+                                       {170, 84}, "Levels", Style::Teal, MenuArt::Icon::None, 30);
     W::Action(levels, Action::Toggle, Menu::LevelsMenu);
     W::Slide(levels, Edge::Right, Edge::Right);
 }

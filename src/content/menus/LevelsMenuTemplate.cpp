@@ -134,6 +134,8 @@ Product::UI::FriendPointer& Pointer(GameObject& root, bool player) {
     GameObject& face = W::Node("Picture", root, W::kTop, {0, -5}, {kPin.x - 10, kPin.x - 10});
     face.AddComponent<Platform::RawImage>().SetRaycastTarget(false);
     pointer.picture = &face.AddComponent<Product::UI::LeaderboardProfilePicture>();
+    // Sharp on a screen twice the reference size.
+    pointer.picture->requestSize = 96;
 
     GameObject& plate =
         W::Node("NamePlate", root, W::kTop, {0, kGroundPlateY}, {100, kPlateHeight});
