@@ -81,7 +81,7 @@ void Card(GameObject& slot, int number) {
     level.levelNumberText = &W::Label("Number", card, W::kTop, {0, -40}, {140, 62}, "1", 56,
                                       P::TextDark, TextAnchor::MiddleCenter, true);
     level.distance = &W::Label("Distance", card, W::kBottom, {0, 12}, {140, 28}, "0 M",
-                               W::kSmallSize, P::TextMuted, TextAnchor::MiddleCenter, true);
+                               W::kSmallSize, P::TextDark, TextAnchor::MiddleCenter, true);
 
     GameObject& chosen = W::Node("Chosen", card, W::kCenter, {0, 0}, kCard + Vector2{16, 16});
     W::AddImage(chosen, LevelsArt::ChosenRing(kCard + Vector2{16, 16}));
@@ -120,9 +120,11 @@ Product::UI::FriendPointer& Pointer(GameObject& root, bool player) {
         lane->stem = &stem;
     }
     auto& pointer = root.AddComponent<Product::UI::FriendPointer>();
+    // The map measures each level from its card's centre to the next card's, so a level's
+    // racers spread over the whole spacing rather than the narrow gap between two cards.
     pointer.level1X = 0;
-    pointer.levelButtonWidth = static_cast<int>(L::kCardWidth);
-    pointer.levelsXDistance = static_cast<int>(L::kSpacing - L::kCardWidth);
+    pointer.levelButtonWidth = 0;
+    pointer.levelsXDistance = static_cast<int>(L::kSpacing);
     pointer.advanceTime = 1.5f;
 
     W::AddImage(root, LevelsArt::Pin(kPin, false));
