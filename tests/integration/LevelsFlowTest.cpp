@@ -24,19 +24,23 @@ protected:
     // A returning player at level 3 of three open levels, best score inside level 3.
     void Player() {
         std::filesystem::create_directories(data);
-        ProgramResult written = RunProgram(
-            StateTool(), {"write", (data / "dat.a").string()},
-            nlohmann::json{{"Version", "1.1.06"}, {"Visits", 3},       {"Games", 5},
-                           {"CurrentLevel", 3},   {"LastLevel", 3},    {"Highscore", 1450}}
-                .dump());
+        ProgramResult written = RunProgram(StateTool(), {"write", (data / "dat.a").string()},
+                                           nlohmann::json{{"Version", "1.1.06"},
+                                                          {"Visits", 3},
+                                                          {"Games", 5},
+                                                          {"CurrentLevel", 3},
+                                                          {"LastLevel", 3},
+                                                          {"Highscore", 1450}}
+                                               .dump());
         ASSERT_EQ(written.exitCode, 0) << written.err;
     }
     nlohmann::json Run(double seconds, const std::string& input) {
         std::string script = (dir / "input.txt").string();
         std::ofstream(script) << input;
-        ProgramResult r = RunProgram(MIRKZAL_EXE, {"--headless", "--seconds", std::to_string(seconds),
-                                                   "--data-dir", data.string(), "--input", script,
-                                                   "--events-out", events.string(), "--seed", "7"});
+        ProgramResult r =
+            RunProgram(MIRKZAL_EXE, {"--headless", "--seconds", std::to_string(seconds),
+                                     "--data-dir", data.string(), "--input", script, "--events-out",
+                                     events.string(), "--seed", "7"});
         err = r.err;
         EXPECT_EQ(r.exitCode, 0) << r.err;
         if (r.exitCode != 0) return {};

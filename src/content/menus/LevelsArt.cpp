@@ -41,7 +41,8 @@ LevelsArt::SpritePtr LevelsArt::Card(Vector2 size, bool locked) {
     shape.Add(Gradient(Shape::Box(c, size - Vector2{14, 14}, locked ? kStone : P::PanelFace, r - 4),
                        size, locked ? kStone : P::PanelFace, locked ? kStoneLow : P::PanelFaceLow));
     // A band along the top.
-    shape.Add(Shape::Box({c.x, size.y - 30}, {size.x - 14, 30}, locked ? kStoneLow : P::PanelHeader, 8));
+    shape.Add(
+        Shape::Box({c.x, size.y - 30}, {size.x - 14, 30}, locked ? kStoneLow : P::PanelHeader, 8));
     shape.Add(Bounds(size));
     return Platform::Sprite::FromShape(std::move(shape), locked ? "LevelCardLocked" : "LevelCard");
 }
@@ -53,8 +54,10 @@ LevelsArt::SpritePtr LevelsArt::ChosenRing(Vector2 size) {
     const float r = 18;
     std::vector<Vector2> ring;
     // A rounded rectangle traced corner by corner.
-    const Vector2 corners[4] = {{c.x + w / 2 - r, c.y + h / 2 - r}, {c.x - w / 2 + r, c.y + h / 2 - r},
-                                {c.x - w / 2 + r, c.y - h / 2 + r}, {c.x + w / 2 - r, c.y - h / 2 + r}};
+    const Vector2 corners[4] = {{c.x + w / 2 - r, c.y + h / 2 - r},
+                                {c.x - w / 2 + r, c.y + h / 2 - r},
+                                {c.x - w / 2 + r, c.y - h / 2 + r},
+                                {c.x + w / 2 - r, c.y - h / 2 + r}};
     for (int k = 0; k < 4; ++k) {
         for (int i = 0; i <= 6; ++i) {
             const float a = (90.0f * static_cast<float>(k) + 15.0f * static_cast<float>(i)) *
@@ -92,8 +95,8 @@ LevelsArt::SpritePtr LevelsArt::Pin(Vector2 size, bool player) {
     const Vector2 c{r, size.y - r};
     const Color rim = player ? P::SunButtonLow : P::PanelRim;
     const Color face = player ? P::Accent : P::PanelFace;
-    shape.Add(Shape::Polygon({{r - 0.4f * r, c.y - 0.6f * r}, {r + 0.4f * r, c.y - 0.6f * r}, {r, 0}},
-                             rim));
+    shape.Add(Shape::Polygon(
+        {{r - 0.4f * r, c.y - 0.6f * r}, {r + 0.4f * r, c.y - 0.6f * r}, {r, 0}}, rim));
     shape.Add(Shape::Circle(c, r, rim));
     shape.Add(Shape::Circle(c, r - 3, face));
     shape.Add(Bounds(size));

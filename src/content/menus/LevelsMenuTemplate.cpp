@@ -54,6 +54,7 @@ constexpr float kRaisedY = kGroundY + 58;
 // The name plate's top from the pointer's top: above a raised pointer, under the road for
 // one standing on it.
 constexpr float kPlateHeight = 26;
+constexpr float kPlateWidth = 100;
 constexpr float kRaisedPlateY = kPlateHeight;
 constexpr float kGroundPlateY = -(kPin.y + 12);
 
@@ -107,18 +108,6 @@ Product::UI::FriendPointer& Pointer(GameObject& root, bool player) {
     rect.SetPivot({0.5f, 0});
     rect.SetSizeDelta(kPin);
     rect.SetAnchoredPosition({0, kGroundY});
-    if (!player) {
-        // Before the pointer, so its height is set when the pointer reads its position.
-        lane = &root.AddComponent<PointerLane>();
-        lane->groundY = kGroundY;
-        lane->raisedY = kRaisedY;
-        lane->groundPlateY = kGroundPlateY;
-        lane->raisedPlateY = kRaisedPlateY;
-        GameObject& stem = W::Node("Stem", root, W::kBottom, {0.5f, 1}, {0, 4}, {4, kRaisedY - kGroundY + 4});
-        W::AddImage(stem, nullptr, false, P::PanelRim);
-        stem.SetActive(false);
-        lane->stem = &stem;
-    }
     auto& pointer = root.AddComponent<Product::UI::FriendPointer>();
     // The map measures each level from its card's centre to the next card's, so a level's
     // racers spread over the whole spacing rather than the narrow gap between two cards.
@@ -126,6 +115,20 @@ Product::UI::FriendPointer& Pointer(GameObject& root, bool player) {
     pointer.levelButtonWidth = 0;
     pointer.levelsXDistance = static_cast<int>(L::kSpacing);
     pointer.advanceTime = 1.5f;
+    if (!player) {
+        // After the pointer, so it knows where the pointer stands.
+        lane = &root.AddComponent<PointerLane>();
+        lane->groundY = kGroundY;
+        lane->raisedY = kRaisedY;
+        lane->groundPlateY = kGroundPlateY;
+        lane->raisedPlateY = kRaisedPlateY;
+        lane->minGap = kPlateWidth + 4;
+        GameObject& stem =
+            W::Node("Stem", root, W::kBottom, {0.5f, 1}, {0, 4}, {4, kRaisedY - kGroundY + 4});
+        W::AddImage(stem, nullptr, false, P::PanelRim);
+        stem.SetActive(false);
+        lane->stem = &stem;
+    }
 
     W::AddImage(root, LevelsArt::Pin(kPin, false));
     GameObject& frame = W::Fill("Frame", root);
@@ -140,12 +143,12 @@ Product::UI::FriendPointer& Pointer(GameObject& root, bool player) {
     pointer.picture->requestSize = 96;
 
     GameObject& plate =
-        W::Node("NamePlate", root, W::kTop, {0, kGroundPlateY}, {100, kPlateHeight});
-    W::AddImage(plate, MenuArt::Plate({100, kPlateHeight}));
+        W::Node("NamePlate", root, W::kTop, {0, kGroundPlateY}, {kPlateWidth, kPlateHeight});
+    W::AddImage(plate, MenuArt::Plate({kPlateWidth, kPlateHeight}));
     if (lane != nullptr) lane->namePlate = &plate;
-    pointer.nameText = &W::Label("Name", plate, W::kCenter, {0, 0}, {96, kPlateHeight}, player ? "You" : "",
-                                 18, player ? P::Accent : P::TextLight, TextAnchor::MiddleCenter,
-                                 true);
+    pointer.nameText = &W::Label("Name", plate, W::kCenter, {0, 0}, {kPlateWidth - 4, kPlateHeight},
+                                 player ? "You" : "", 18, player ? P::Accent : P::TextLight,
+                                 TextAnchor::MiddleCenter, true);
     return pointer;
 }
 
@@ -178,24 +181,22 @@ void LevelsMenuTemplate::Build(GameObject& root) {
     row.SetActive(false);
 
     // The map scrolls with the cards: level k's button is at x = (k - 1) * kSpacing.
-    const int levels = Product::LevelsConfig::instance != nullptr
-                           ? Product::LevelsConfig::LevelCount()
-                           : 12;
+    const int levels =
+        Product::LevelsConfig::instance != nullptr ? Product::LevelsConfig::LevelCount() : 12;
     GameObject& map = W::Node("Map", row, W::kCenter, {0, 0}, {0, 0});
     const float roadLength = kSpacing * static_cast<float>(levels - 1) + 14;
     GameObject& road = W::Node("Road", map, W::kCenter, {0, 0.5f}, {-7, kRoadY}, {roadLength, 14});
     W::AddImage(road, LevelsArt::Road(roadLength, kSpacing));
     GameObject& mine = W::Node("PlayerPointer", map, W::kCenter, {0, 0}, kPin);
     auto& list = map.AddComponent<Product::UI::LeaderboardList>();
-    list.friendPointerPrefab = std::string(Zelkor::UI::ZelkorMenu::SHARED_PREFABS_FOLDER) + "/" +
-                               kPointerName;
+    list.friendPointerPrefab =
+        std::string(Zelkor::UI::ZelkorMenu::SHARED_PREFABS_FOLDER) + "/" + kPointerName;
     list.playerPointer = &Pointer(mine, true);
 
     std::vector<Platform::RectTransform*> slots;
     for (int i = 0; i < kCards; ++i) {
-        GameObject& slot =
-            W::Node("Slot" + std::to_string(i + 1), row, W::kCenter,
-                    {kSpacing * static_cast<float>(i - kCards / 2), kCardsY}, kCard);
+        GameObject& slot = W::Node("Slot" + std::to_string(i + 1), row, W::kCenter,
+                                   {kSpacing * static_cast<float>(i - kCards / 2), kCardsY}, kCard);
         slots.push_back(&Platform::RectTransform::Of(slot));
         Card(slot, i + 1);
     }

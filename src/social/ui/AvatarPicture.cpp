@@ -64,7 +64,8 @@ std::shared_ptr<const Platform::Picture> Draw(std::uint32_t h, int size) {
     const bool longHair = ((h >> 12) & 1u) != 0;
     const float s = static_cast<float>(size);
     const float c = s / 2;
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) *
+                                   4);
     for (int py = 0; py < size; ++py) {
         for (int px = 0; px < size; ++px) {
             const float x = static_cast<float>(px) + 0.5f;
@@ -74,14 +75,16 @@ std::shared_ptr<const Platform::Picture> Draw(std::uint32_t h, int size) {
             // A lighter rim inside the edge.
             colour = Over(colour, Color::Lerp(background, Color::White(), 0.35f),
                           badge - Disc(x, y, c, c, c - s * 0.06f));
-            if (longHair) colour = Over(colour, hair, Ellipse(x, y, c, s * 0.50f, s * 0.25f, s * 0.26f, 1));
+            if (longHair)
+                colour = Over(colour, hair, Ellipse(x, y, c, s * 0.50f, s * 0.25f, s * 0.26f, 1));
             colour = Over(colour, shirt, Ellipse(x, y, c, s * 0.98f, s * 0.34f, s * 0.26f, 1));
             colour = Over(colour, skin, Disc(x, y, c, s * 0.42f, s * 0.19f));
             // Hair over the top of the head.
             const float cap = Disc(x, y, c, s * 0.38f, s * 0.205f) * (y < s * 0.36f ? 1.0f : 0.0f);
             colour = Over(colour, hair, cap);
             const std::size_t at = (static_cast<std::size_t>(py) * static_cast<std::size_t>(size) +
-                                    static_cast<std::size_t>(px)) * 4;
+                                    static_cast<std::size_t>(px)) *
+                                   4;
             rgba[at] = static_cast<std::uint8_t>(std::lround(colour.r * 255));
             rgba[at + 1] = static_cast<std::uint8_t>(std::lround(colour.g * 255));
             rgba[at + 2] = static_cast<std::uint8_t>(std::lround(colour.b * 255));

@@ -9,8 +9,8 @@
 #include "platform/canvas/Text.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
-#include "social/ui/LeaderboardProfilePicture.h"
 #include "social/IUserDetailsStore.h"
+#include "social/ui/LeaderboardProfilePicture.h"
 #include "state/GameState.h"
 
 namespace Product::UI {
@@ -18,9 +18,8 @@ namespace Product::UI {
 float FriendPointer::GetXFromProgress(float progress) const {
     const float a = progress - 1;
     if (std::floor(progress) == progress) {
-        return static_cast<float>(level1X +
-                                  static_cast<int>(a * static_cast<float>(levelsXDistance +
-                                                                          levelButtonWidth)));
+        return static_cast<float>(
+            level1X + static_cast<int>(a * static_cast<float>(levelsXDistance + levelButtonWidth)));
     }
     return a * static_cast<float>(levelsXDistance) +
            static_cast<float>(level1X + levelButtonWidth / 2) +
@@ -42,7 +41,8 @@ void FriendPointer::OnDraw() {
         picture->Refresh();
     }
     if (nameText != nullptr) {
-        const std::string name = Zelkor::Social::IUserDetailsStore::CachedName(engine.leaderboard.GetID(index));
+        const std::string name =
+            Zelkor::Social::IUserDetailsStore::CachedName(engine.leaderboard.GetID(index));
         if (!name.empty()) nameText->SetText(name);
     }
     score = isPlayer ? engine.previousHighscore : engine.leaderboard.GetScore(index);
@@ -62,10 +62,10 @@ void FriendPointer::OnDraw() {
 
 void FriendPointer::Update() {
     if (!isPlayer || !shouldAdvance || advanceTime <= 0) return;
-    const float t = std::clamp(
-        (static_cast<float>(Platform::Time::realtimeSinceStartup()) - advanceStartTime) /
-            advanceTime,
-        0.0f, 1.0f);
+    const float t =
+        std::clamp((static_cast<float>(Platform::Time::realtimeSinceStartup()) - advanceStartTime) /
+                       advanceTime,
+                   0.0f, 1.0f);
     if (auto* rect = dynamic_cast<Platform::RectTransform*>(&transform())) {
         rect->SetAnchoredPosition(sourcePosition + (targetPosition - sourcePosition) * t);
     }

@@ -25,7 +25,8 @@ void LeaderboardProfilePicture::Refresh() {
         std::shared_ptr<const Platform::Picture> picture = placeholder_;
         if (!id.empty()) {
             picture = Zelkor::Social::IUserDetailsStore::CachedPicture(id);
-            if (picture == nullptr) picture = Zelkor::Social::UI::AvatarPicture::For(id, requestSize);
+            if (picture == nullptr)
+                picture = Zelkor::Social::UI::AvatarPicture::For(id, requestSize);
         }
         image_->SetTexture(std::move(picture));
     }

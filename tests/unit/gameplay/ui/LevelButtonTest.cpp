@@ -57,7 +57,8 @@ protected:
         button->levelButton = menuButton;
         button->locked = GameObject::Create("Locked", card);
         button->selected = GameObject::Create("Selected", card);
-        button->levelNumberText = &GameObject::Create("Number", card)->AddComponent<Platform::Text>();
+        button->levelNumberText =
+            &GameObject::Create("Number", card)->AddComponent<Platform::Text>();
         button->distance = &GameObject::Create("Distance", card)->AddComponent<Platform::Text>();
         card->SetActive(true);
     }
@@ -76,10 +77,10 @@ TEST_F(LevelCard, ALevelShowsItsNumberItsStartAndWhetherItIsOpen) {
         bool open;
         bool current;
     };
-    for (const Case& c : {Case{0, "level1", "1", "0 M", true, true},
-                          Case{1, "level2", "2", "1,500 M", true, false},
-                          Case{2, "level3", "3", "2,200 M", true, false},
-                          Case{3, "level4", "4", "3,100 M", false, false}}) {
+    for (const Case& c :
+         {Case{0, "level1", "1", "0 M", true, true}, Case{1, "level2", "2", "1,500 M", true, false},
+          Case{2, "level3", "3", "2,200 M", true, false},
+          Case{3, "level4", "4", "3,100 M", false, false}}) {
         SCOPED_TRACE(c.id);
         button->Configure(c.index);
         EXPECT_EQ(button->levelNumber, c.index + 1);
@@ -112,9 +113,8 @@ TEST_F(LevelCard, ClickingAnOpenLevelChoosesItAndKeepsTheButtonsOtherSteps) {
 // The challenger is looked at once the level is chosen: one whose score lies in the level
 // just chosen is announced, with the challenge popup waiting for the next menu change.
 TEST_F(LevelCard, ChoosingALevelAnnouncesAChallengerOfThatLevel) {
-    runtime.RegisterTemplate("Menus/ChallengeFriendPopup", [](GameObject& root) {
-        root.AddComponent<Zelkor::UI::ZelkorMenu>();
-    });
+    runtime.RegisterTemplate("Menus/ChallengeFriendPopup",
+                             [](GameObject& root) { root.AddComponent<Zelkor::UI::ZelkorMenu>(); });
     Inactive<Zelkor::UI::InterstitialPopups>("Interstitials").gameObject().SetActive(true);
     Challengers();
     auto& engine = Inactive<Product::GameEngine>("Engine");
