@@ -18,6 +18,7 @@
 #include "gameplay/world/WeaponsConfig.h"
 #include "platform/scene/GameObject.h"
 #include "social/FakeChallengersManager.h"
+#include "social/UserDetailsCache.h"
 
 namespace Content {
 
@@ -77,6 +78,8 @@ void ManagersBuilder::Build(MainSceneParts& parts) {
     DailyRewardsAsset::Load(daily->AddComponent<Product::GameDailyChallenge>(), shop);
     daily->SetActive(true);
 
+    // The names and pictures the leaderboard screens show, filled by the challengers' manager.
+    managers->AddComponent<Zelkor::Social::UserDetailsCache>();
     managers->AddComponent<Product::FakeChallengersManager>();
     Product::Audio::GameAudio::CreateAudioManager(managers);
 

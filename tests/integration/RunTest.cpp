@@ -96,9 +96,13 @@ TEST(Run, ARunStartedInLevelTwoStartsAtTheFirstLevelsLength) {
     std::filesystem::path data = dir / "data";
     WriteReturningPlayer(data, 2);
     std::string events = (dir / "events.jsonl").string();
+    // With two levels open the play button leads to the levels screen, whose own play
+    // button starts the run at the current level.
+    std::string script = (dir / "play.txt").string();
+    std::ofstream(script) << "3 press PlayButton\n5 press PlayButton\n";
     ProgramResult r =
         RunProgram(MIRKZAL_EXE, {"--headless", "--seconds", "90", "--data-dir", data.string(),
-                                 "--input", PressPlay(dir), "--events-out", events, "--seed", "7"});
+                                 "--input", script, "--events-out", events, "--seed", "7"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::vector<nlohmann::json> started = Events(events, "GameStarted");
     ASSERT_EQ(started.size(), 1u);
@@ -133,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayRun, testing::Values(1, 2, 3));
 
 // Long autoplay games of many runs: the horizon decorations once drifted off their ring
 // over the runs, and the run reset that brought them back from the end of a long run then
-// never ended (seeds 7 and 33 hung so, about 629 s and 989 s in, with the game of then).
+// never ended (seeds 7 and 33 hung so, about 629 s and 989 s in, with the game of then;
+// seed 7 now plays longer, winning runs, so it plays 900 s to reach as many resets).
 // Which runs a seed plays changes with any change to play, so the test asks for many runs
 // and resets that all end; the scroller's own tests hold the exact cases.
 struct LongGame {
@@ -161,7 +166,7 @@ TEST_P(LongPlay, EveryRunResetEndsAndTheNextRunStarts) {
     EXPECT_EQ(Events(events, "GameStarted").size(), over.size() + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, LongPlay, testing::Values(LongGame{7, 631}, LongGame{33, 990}),
+INSTANTIATE_TEST_SUITE_P(Seeds, LongPlay, testing::Values(LongGame{7, 900}, LongGame{33, 990}),
                          [](const testing::TestParamInfo<LongGame>& info) {
                              return "Seed" + std::to_string(info.param.seed);
                          });

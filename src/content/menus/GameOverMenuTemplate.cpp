@@ -119,6 +119,12 @@ void GameOverMenuTemplate::Build(GameObject& root) {
 
     // The store screens, left of the panel.
     W::Slide(ShopEntry::Build(root, W::kBottomLeft, {40, 24}, true), Edge::Left, Edge::Left);
+
+    // The levels screen with the race, right of the panel.
+    GameObject& levels = W::TextButton("LevelsButton", root, W::kBottomRight, {-22, 30},
+                                       {170, 84}, "Levels", Style::Teal, MenuArt::Icon::None, 30);
+    W::Action(levels, Action::Toggle, Menu::LevelsMenu);
+    W::Slide(levels, Edge::Right, Edge::Right);
 }
 
 }  // namespace Content::Menus

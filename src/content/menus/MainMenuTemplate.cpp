@@ -14,6 +14,7 @@
 #include "economy/ui/DailyRewardConditionalMenuButton.h"
 #include "economy/ui/HighScoreText.h"
 #include "gameplay/ui/GameRestarter.h"
+#include "gameplay/ui/product/LevelsConditionalMenuButton.h"
 #include "platform/scene/GameObject.h"
 #include "ui/InterstitialPopupChooser.h"
 #include "ui/ZelkorMenu.h"
@@ -50,7 +51,11 @@ void MainMenuTemplate::Build(GameObject& root) {
     GameObject& buttons = W::Node("Buttons", root, W::kBottomLeft, {56, 30}, {330, 340});
     GameObject& play = W::TextButton("PlayButton", buttons, W::kTopLeft, {0, 0}, {330, 92}, "Play",
                                      Style::Sun, Icon::Play, 46);
-    W::Action(play, Action::Toggle, Menu::GameGuiMenu);
+    // With more than one level open, the levels screen comes first.
+    auto& playButton = play.AddComponent<Product::UI::LevelsConditionalMenuButton>();
+    playButton.action = Action::Toggle;
+    playButton.menu = Menu::GameGuiMenu;
+    playButton.conditionalMenu = Menu::LevelsMenu;
     struct Entry {
         const char* name;
         const char* label;

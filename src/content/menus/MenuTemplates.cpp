@@ -17,6 +17,7 @@
 #include "content/menus/GoToShopPopupTemplate.h"
 #include "content/menus/LotteryMenuTemplate.h"
 #include "content/menus/InformationPopupTemplate.h"
+#include "content/menus/LevelsMenuTemplate.h"
 #include "content/menus/MainMenuTemplate.h"
 #include "content/menus/MenuBackdrop.h"
 #include "content/menus/PauseMenuTemplate.h"
@@ -74,6 +75,7 @@ constexpr Screen kScreens[] = {
     {Menu::RateUsPopup, &RateUsPopupTemplate::Build},
     {Menu::FacebookLikeUsPopup, &FacebookLikeUsPopupTemplate::Build},
     {Menu::CrossPromoVideoPopup, &CrossPromoVideoPopupTemplate::Build},
+    {Menu::LevelsMenu, &LevelsMenuTemplate::Build},
 };
 
 struct Part {
@@ -103,6 +105,9 @@ void MenuTemplates::Register(Platform::Runtime& runtime) {
     }
     DailyRewardArt::Register();
     ShopArt::Register();
+    runtime.RegisterTemplate(std::string(Zelkor::UI::ZelkorMenu::SHARED_PREFABS_FOLDER) + "/" +
+                                 LevelsMenuTemplate::kPointerName,
+                             &LevelsMenuTemplate::BuildPointer);
 }
 
 std::vector<Menu> MenuTemplates::Menus() {
@@ -174,6 +179,9 @@ const std::vector<MenuTemplates::ButtonSpot>& MenuTemplates::ButtonSpots() {
         {Menu::FacebookLikeUsPopup, "LikeButton", {600, 178}},
         {Menu::FacebookLikeUsPopup, "LaterButton", {350, 178}},
         {Menu::CrossPromoVideoPopup, "CloseButton", {694, 380}},
+        {Menu::LevelsMenu, "PlayButton", {480, 60}},
+        {Menu::LevelsMenu, "BackButton", {136, 56}},
+        {Menu::GameOverMenu, "LevelsButton", {853, 72}},
     };
     return spots;
 }

@@ -28,7 +28,8 @@ namespace Content::Menus {
 //
 //
 // StartScreenMenu     "StartButton" (to MainMenu), "Title", "Tagline", "Version"
-// MainMenu            "PlayButton" (to GameGuiMenu), "SettingsButton", "StatisticsButton",
+// MainMenu            "PlayButton" (to GameGuiMenu; to LevelsMenu once more than one level
+//                     is open), "SettingsButton", "StatisticsButton",
 //                     "CreditsButton", "WalletPlate"/"WalletValue" (gems), "BestPlate"/
 //                     "BestValue" (best score), "GameRestarter" (showing MainMenu ends a
 //                     run that was left paused), "Gift" with "GiftButton" (to GiftMenu,
@@ -62,7 +63,7 @@ namespace Content::Menus {
 //                     for a spin); "WalletPlate"/"WalletValue"; "Milestone"/"GamesValue"
 //                     (every fifth run); "Shop" with "WeaponsButton" and "SuitsButton";
 //                     "BuyGunOffer" (a weapon not owned, while a store is there) with
-//                     "GunImage", "GunName", "PriceText"
+//                     "GunImage", "GunName", "PriceText"; "LevelsButton" (to LevelsMenu)
 // SettingsMenu        "MusicButton", "SoundButton", "PurchasesRow" with
 //                     "RestoreTransactionsButton" (restores the store's purchases; the row
 //                     is hidden without a store), "Version", "BackButton"
@@ -101,6 +102,11 @@ namespace Content::Menus {
 // RateUsPopup         "RateButton" (opens store_url, rated, closes), "LaterButton"
 // FacebookLikeUsPopup "LikeButton" (opens social_page_url, opened, closes), "LaterButton"
 // CrossPromoVideoPopup "CloseButton" (never offered; a notice that there is no video)
+// LevelsMenu          "Carousel" with the level cards in "Slot1" ... "Slot5" (each "Card"
+//                     with "Number", "Distance", "Chosen", and the button "Level<N>" named
+//                     after the level it shows while open, else "Locked"), "Map" (the
+//                     racers' "FriendPointer0" ..., "PlayerPointer", "Road") scrolling with
+//                     them, "PlayButton" (to GameGuiMenu at the chosen level), "BackButton"
 //
 // ButtonSpots() lists where every button rests once its screen has moved in.
 class MenuTemplates {

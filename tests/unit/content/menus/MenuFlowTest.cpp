@@ -127,7 +127,11 @@ TEST_F(MenuFlow, TheGameOverScreenSaysHowTheRunEnded) {
     ASSERT_EQ(Current(), Menu::GameOverMenu);
     EXPECT_EQ(TextOf(Menu::GameOverMenu, "Title"), Content::Menus::RunOutcomeTitle::kVictory);
     EXPECT_EQ(TextOf(Menu::GameOverMenu, "TitleShadow"), Content::Menus::RunOutcomeTitle::kVictory);
+    // After a level's end, playing again goes by the levels screen.
     Tap(Menu::GameOverMenu, "PlayAgainButton");
+    Settle();
+    ASSERT_EQ(Current(), Menu::LevelsMenu);
+    Tap(Menu::LevelsMenu, "PlayButton");
     Settle();
     run->OnGameOver();
     Settle();

@@ -41,6 +41,8 @@
 #include "gameplay/ui/GameStarter.h"
 #include "gameplay/ui/PauseButton.h"
 #include "gameplay/ui/product/GameOverInputCapture.h"
+#include "gameplay/ui/product/LevelsConditionalMenuButton.h"
+#include "gameplay/ui/product/LevelsList.h"
 #include "gameplay/ui/product/SaveMeButton.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/CanvasGroup.h"
@@ -51,6 +53,8 @@
 #include "platform/canvas/Text.h"
 #include "platform/render/Animator.h"
 #include "platform/scene/Template.h"
+#include "social/ui/FriendPointer.h"
+#include "social/ui/LeaderboardList.h"
 #include "ui/DismissPopupButton.h"
 #include "ui/ExitButton.h"
 #include "ui/MenuButton.h"
@@ -162,7 +166,12 @@ std::vector<MenuTemplates::Expectation> MenuTemplates::Expectations() {
     return {
         {Menu::StartScreenMenu, "StartButton", Goes(Action::Toggle, Menu::MainMenu)},
         {Menu::StartScreenMenu, "Version", Has<Zelkor::UI::VersionText>()},
-        {Menu::MainMenu, "PlayButton", Goes(Action::Toggle, Menu::GameGuiMenu)},
+        {Menu::MainMenu, "PlayButton",
+         [](const GameObject& o) {
+             const auto* levels = o.GetComponent<Product::UI::LevelsConditionalMenuButton>();
+             return Goes(Action::Toggle, Menu::GameGuiMenu)(o) && levels != nullptr &&
+                    levels->conditionalMenu == Menu::LevelsMenu;
+         }},
         {Menu::MainMenu, "SettingsButton", Goes(Action::Toggle, Menu::SettingsMenu)},
         {Menu::MainMenu, "StatisticsButton", Goes(Action::Toggle, Menu::StatisticsMenu)},
         {Menu::MainMenu, "CreditsButton", Goes(Action::Toggle, Menu::CreditsMenu)},
@@ -223,6 +232,12 @@ std::vector<MenuTemplates::Expectation> MenuTemplates::Expectations() {
         {Menu::GameOverMenu, "WalletValue", Has<CoinsCounter>()},
         {Menu::GameOverMenu, "PlayAgainButton", Goes(Action::Toggle, Menu::GameGuiMenu)},
         {Menu::GameOverMenu, "HomeButton", Goes(Action::Toggle, Menu::MainMenu)},
+        {Menu::GameOverMenu, "LevelsButton", Goes(Action::Toggle, Menu::LevelsMenu)},
+        {Menu::LevelsMenu, "PlayButton", Goes(Action::Toggle, Menu::GameGuiMenu)},
+        {Menu::LevelsMenu, "BackButton", Goes(Action::Back)},
+        {Menu::LevelsMenu, "Levels", Has<Product::UI::LevelsList>()},
+        {Menu::LevelsMenu, "Map", Has<Product::UI::LeaderboardList>()},
+        {Menu::LevelsMenu, "PlayerPointer", Has<Product::UI::FriendPointer>()},
         {Menu::SettingsMenu, "MusicButton", Button<Zelkor::Audio::UI::MusicButton>()},
         {Menu::SettingsMenu, "SoundButton", Button<Zelkor::Audio::UI::SoundButton>()},
         {Menu::SettingsMenu, "RestoreTransactionsButton",
