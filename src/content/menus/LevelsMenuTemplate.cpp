@@ -13,7 +13,6 @@
 #include "gameplay/ui/product/LevelsList.h"
 #include "gameplay/world/LevelsConfig.h"
 #include "platform/canvas/Image.h"
-#include "platform/canvas/RawImage.h"
 #include "platform/canvas/RectMask.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/canvas/Text.h"
@@ -137,10 +136,8 @@ Product::UI::FriendPointer& Pointer(GameObject& root, bool player) {
     pointer.playerFrame = &frame;
 
     GameObject& face = W::Node("Picture", root, W::kTop, {0, -5}, {kPin.x - 10, kPin.x - 10});
-    face.AddComponent<Platform::RawImage>().SetRaycastTarget(false);
+    W::AddImage(face, nullptr, false);
     pointer.picture = &face.AddComponent<Product::UI::LeaderboardProfilePicture>();
-    // Sharp on a screen twice the reference size.
-    pointer.picture->requestSize = 96;
 
     GameObject& plate =
         W::Node("NamePlate", root, W::kTop, {0, kGroundPlateY}, {kPlateWidth, kPlateHeight});

@@ -2,10 +2,13 @@
 
 #include "gameplay/GameEngine.h"
 #include "social/FakeChallengersManager.h"
+#include "social/IUserDetailsStore.h"
 
 namespace Product::UI {
 
 std::string ChallengerNameText::NameOf(const std::string& id, const std::string& fallback) {
+    if (std::string cached = Zelkor::Social::IUserDetailsStore::CachedName(id); !cached.empty())
+        return cached;
     const FakeChallenger* challenger = FakeChallengersManager::Find(id);
     return challenger != nullptr && !challenger->name.empty() ? challenger->name : fallback;
 }

@@ -6,6 +6,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
 #include "social/FakeChallengersManager.h"
+#include "social/IUserDetailsStore.h"
 #include "social/ui/GeneratedAvatar.h"
 
 namespace Product::UI {
@@ -15,6 +16,9 @@ std::string ChallengerProfilePicture::GetUserId() {
 }
 
 std::shared_ptr<const Platform::Sprite> ChallengerProfilePicture::PictureOf(const std::string& id) {
+    if (id.empty()) return nullptr;
+    if (std::shared_ptr<Platform::Picture> cached = Zelkor::Social::IUserDetailsStore::CachedPicture(id))
+        return Platform::Sprite::FromPicture(std::move(cached));
     const FakeChallenger* challenger = FakeChallengersManager::Find(id);
     if (challenger == nullptr) return nullptr;
     if (challenger->picture) return Platform::Sprite::FromPicture(challenger->picture);

@@ -12,8 +12,9 @@ class Sprite;
 
 namespace Product::UI {
 
-// The current challenger's profile picture on the image of its object: the roster's
-// picture of a generated challenger when it has one, else a face generated from its id;
+// The current challenger's profile picture on the image of its object: the picture in the
+// participants' cache, else the roster's picture of a generated challenger, else a face
+// generated from its id;
 // without a challenger (or for a participant the game has no picture of) the image's own
 // picture, kept as the placeholder when the component is created.
 class ChallengerProfilePicture : public Zelkor::UI::DrawableBase {

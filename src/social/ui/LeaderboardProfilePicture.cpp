@@ -1,16 +1,16 @@
 #include "social/ui/LeaderboardProfilePicture.h"
 
 #include "gameplay/GameEngine.h"
-#include "platform/canvas/RawImage.h"
-#include "platform/render/Picture.h"
-#include "social/IUserDetailsStore.h"
-#include "social/ui/AvatarPicture.h"
+#include "platform/canvas/Image.h"
+#include "platform/render/Sprite.h"
+#include "social/ui/ChallengerProfilePicture.h"
+#include "social/ui/GeneratedAvatar.h"
 
 namespace Product::UI {
 
 void LeaderboardProfilePicture::Awake() {
-    image_ = GetComponent<Platform::RawImage>();
-    if (image_ != nullptr) placeholder_ = image_->texture();
+    image_ = GetComponent<Platform::Image>();
+    if (image_ != nullptr) placeholder_ = image_->sprite();
 }
 
 std::string LeaderboardProfilePicture::GetUserId() const {
@@ -22,13 +22,10 @@ std::string LeaderboardProfilePicture::GetUserId() const {
 void LeaderboardProfilePicture::Refresh() {
     const std::string id = GetUserId();
     if (image_ != nullptr && (id.empty() || id != shownId_)) {
-        std::shared_ptr<const Platform::Picture> picture = placeholder_;
-        if (!id.empty()) {
-            picture = Zelkor::Social::IUserDetailsStore::CachedPicture(id);
-            if (picture == nullptr)
-                picture = Zelkor::Social::UI::AvatarPicture::For(id, requestSize);
-        }
-        image_->SetTexture(std::move(picture));
+        std::shared_ptr<const Platform::Sprite> picture = ChallengerProfilePicture::PictureOf(id);
+        // Everyone on the map has a face, the player and friends without a picture too.
+        if (picture == nullptr && !id.empty()) picture = GeneratedAvatar::For(id);
+        image_->SetSprite(picture ? std::move(picture) : placeholder_);
     }
     shownId_ = id;
 }

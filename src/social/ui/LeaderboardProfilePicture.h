@@ -6,22 +6,20 @@
 #include "platform/scene/Component.h"
 
 namespace Platform {
-class Picture;
-class RawImage;
+class Image;
+class Sprite;
 }  // namespace Platform
 
 namespace Product::UI {
 
 // The picture of the participant at `position` of the game engine's leaderboard, on the
-// raw image of its object: the participant's own picture when one is known, else one
-// generated from the participant's id; the placeholder (the image's picture when
-// created) when the position holds nobody.
+// image of its object: the same picture the challenger screens show for that id (the
+// cached or roster picture), else a face generated from the id; the placeholder (the
+// image's picture when created) for an empty position.
 class LeaderboardProfilePicture : public Platform::Component {
 public:
-    // Scene values.
+    // Scene value.
     int position = 0;
-    // Pixels of a side of a generated picture.
-    int requestSize = 64;
 
     // The id at `position`; empty when there is no engine or nobody there.
     std::string GetUserId() const;
@@ -33,8 +31,8 @@ public:
     void Awake() override;
 
 private:
-    Platform::RawImage* image_ = nullptr;
-    std::shared_ptr<const Platform::Picture> placeholder_;
+    Platform::Image* image_ = nullptr;
+    std::shared_ptr<const Platform::Sprite> placeholder_;
     std::string shownId_;
 };
 

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "gameplay/GameEngine.h"
-#include "platform/canvas/RawImage.h"
+#include "platform/canvas/Image.h"
+#include "platform/render/Picture.h"
+#include "platform/render/Sprite.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/canvas/Text.h"
 #include "platform/scene/GameObject.h"
@@ -33,7 +35,7 @@ void BuildPointer(GameObject& root) {
     pointer.levelButtonWidth = 60;
     pointer.advanceTime = 1;
     GameObject* face = GameObject::Create("Picture", &root);
-    face->AddComponent<Platform::RawImage>();
+    face->AddComponent<Platform::Image>();
     pointer.picture = &face->AddComponent<Product::UI::LeaderboardProfilePicture>();
     pointer.nameText = &GameObject::Create("Name", &root)->AddComponent<Platform::Text>();
     pointer.playerFrame = GameObject::Create("Frame", &root);
@@ -129,7 +131,8 @@ TEST_F(LeaderboardMap, UpToTenRacersAroundThePlayerNeverBeforeTheTop) {
 }
 
 TEST_F(LeaderboardMap, APointerStandsAtItsScoreWithTheParticipantsPictureAndName) {
-    names->Store("r1", "Borin", nullptr);
+    const std::shared_ptr<Platform::Picture> face = Platform::Picture::Filled(4, 4, Platform::Color{});
+    names->Store("r1", "Borin", face);
     Board(3, 3);  // r0 2000, r1 1990, r2 1980, the player 1975
     list->OnDraw();
     FriendPointer& second = *list->friendPointers[1];
@@ -140,7 +143,8 @@ TEST_F(LeaderboardMap, APointerStandsAtItsScoreWithTheParticipantsPictureAndName
                     Platform::RectTransform::Of(second.gameObject()).anchoredPosition().x);
     EXPECT_EQ(second.nameText->text(), "Borin");
     EXPECT_EQ(second.picture->shownId(), "r1");
-    EXPECT_NE(second.picture->GetComponent<Platform::RawImage>()->texture(), nullptr);
+    ASSERT_NE(second.picture->GetComponent<Platform::Image>()->sprite(), nullptr);
+    EXPECT_EQ(second.picture->GetComponent<Platform::Image>()->sprite()->picture(), face.get());
     EXPECT_EQ(list->friendPointers[0]->picture->shownId(), "r0");
 }
 
