@@ -152,7 +152,9 @@ void AutoPlayer::BetweenRuns(Product::GameImpl& game, double now) {
     if (now - screenSince_ < kMenuDelay) return;
     screenSince_ = now;
     bool offered = false;
-    for (const char* name : {"ContinueButton", "PlayAgainButton", "PlayButton"}) {
+    // Offers between menus are closed as a player in a hurry closes them.
+    for (const char* name : {"ContinueButton", "StarterPackCloseButton", "DoubleGemsCloseButton",
+                             "LaterButton", "CloseButton", "PlayAgainButton", "PlayButton"}) {
         switch (PressButton(name)) {
             case Pressed::Yes:
                 return;

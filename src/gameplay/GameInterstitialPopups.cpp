@@ -2,6 +2,7 @@
 
 #include "gameplay/GameEngine.h"
 #include "gameplay/GameImpl.h"
+#include "platform/settings/Settings.h"
 #include "social/OnlineScores.h"
 #include "state/GameState.h"
 #include "ui/InterstitialPopups.h"
@@ -32,15 +33,18 @@ std::function<bool()> ConditionOf(Menu popup) {
     switch (popup) {
         case Menu::CrossPromoVideoPopup:
             return [] { return false; };
+        // Both also need the address their button opens: without it the request is empty.
         case Menu::RateUsPopup:
             return [] {
                 const GameState* state = GameState::instance.get();
-                return state != nullptr && !state->RatedGame && FinishedALaterLevel(*state);
+                return state != nullptr && !state->RatedGame && FinishedALaterLevel(*state) &&
+                       !Platform::Settings::Current().StoreUrl().empty();
             };
         case Menu::FacebookLikeUsPopup:
             return [] {
                 const GameState* state = GameState::instance.get();
-                return state != nullptr && !state->OpenedFacebook && FinishedALaterLevel(*state);
+                return state != nullptr && !state->OpenedFacebook && FinishedALaterLevel(*state) &&
+                       !Platform::Settings::Current().SocialPageUrl().empty();
             };
         case Menu::FacebookLoginGiftPopup:
             return [] {

@@ -107,7 +107,9 @@ TEST_F(MenuFlow, EscapeAgainOrTheResumeButtonReturnsToTheRun) {
         std::filesystem::remove(events);
         nlohmann::json during = Run(10, {Press(3, "PlayButton"), Escape(6), resume});
         EXPECT_EQ(during["menu"], "GameGuiMenu");
-        // The run goes on to its end: the sun catches the idle player.
+        // The run goes on to its end: the sun catches the idle player. (From the same save,
+        // so no offer comes between the menu and the run.)
+        ReturningPlayer();
         nlohmann::json after = Run(90, {Press(3, "PlayButton"), Escape(6), resume});
         EXPECT_EQ(after["menu"], "GameOverMenu");
         ASSERT_EQ(Events("GameOver").size(), 1u);
@@ -202,4 +204,43 @@ TEST_F(MenuFlow, TheSummaryCountsExperienceAndOwnedItems) {
     // A first launch owns the starting weapon and suit.
     EXPECT_GE(summary["owned_weapons"].get<long long>(), 1);
     EXPECT_GE(summary["owned_suits"].get<long long>(), 1);
+}
+
+// The offers between menus: with a run count at which the starter pack is due (its first
+// time is run 2, then every 4), the main menu picks it and it comes between the play
+// button and the run; closing it leads on to the run.
+TEST_F(MenuFlow, AnOfferDueAtThisRunCountComesBetweenTheMenuAndTheRun) {
+    struct Case {
+        int games;
+        const char* popup;  // on screen 2 s after the press; null: none
+    };
+    for (const Case& c : {Case{6, "StarterPackPopup"}, Case{5, nullptr}}) {
+        SCOPED_TRACE(c.games);
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+        ProgramResult written = RunProgram(
+            StateTool(), {"write", (data / "dat.a").string()},
+            R"({"Version":"1.1.06","Visits":3,"CurrentLevel":1,"LastLevel":1,"Games":)" +
+                std::to_string(c.games) + "}");
+        ASSERT_EQ(written.exitCode, 0) << written.err;
+        nlohmann::json shown = Run(5, {Press(3, "PlayButton")});
+        if (c.popup != nullptr) {
+            EXPECT_EQ(shown["popup"], c.popup);
+            EXPECT_EQ(shown["games"], c.games);  // no run yet
+        } else {
+            EXPECT_EQ(shown["popup"], nullptr);
+            EXPECT_EQ(shown["menu"], "GameGuiMenu");
+        }
+    }
+    // Closed, the way goes on to the run.
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    ASSERT_EQ(RunProgram(StateTool(), {"write", (data / "dat.a").string()},
+                         R"({"Version":"1.1.06","Visits":3,"CurrentLevel":1,"LastLevel":1,"Games":6})")
+                  .exitCode,
+              0);
+    nlohmann::json closed = Run(8, {Press(3, "PlayButton"), Press(5, "StarterPackCloseButton")});
+    EXPECT_EQ(closed["popup"], nullptr);
+    EXPECT_EQ(closed["menu"], "GameGuiMenu");
+    EXPECT_EQ(closed["games"], 7);
 }
