@@ -90,6 +90,8 @@ public:
     bool SetChallengerInterstitialPopup();
 
     static constexpr std::uint32_t MAX_POSTED_SCORE = 110000;
+    // The victory popup's parameter: the score of the challenger the run beat.
+    static constexpr const char* CHALLENGER_SCORE_PARAMETER = "challengerScore";
 
     // After the shell's set-up: publishes `instance` and repairs the state's defaults
     // (log-in reward, starter-pack deadline, free coins, default weapon and suit, levels);

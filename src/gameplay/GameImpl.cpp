@@ -422,9 +422,13 @@ void GameImpl::OnGameOver() {
     if (engine != nullptr && state != nullptr) {
         // A beaten challenger brings the victory popup; when the popup is refused nothing
         // is announced and the next challenger is looked up at once.
-        if (static_cast<std::int64_t>(state->Highscore) > engine->challengerScore() &&
-            !engine->challengerId.empty() &&
-            Zelkor::UI::InterstitialPopups::SetInterstitialPopup(Menu::WinChallengePopup)) {
+        // The popup shows the score beaten: the challengers advance later in this game over.
+        const int beaten = engine->challengerScore();
+        if (static_cast<std::int64_t>(state->Highscore) > beaten && !engine->challengerId.empty() &&
+            Zelkor::UI::InterstitialPopups::SetInterstitialPopup(
+                Menu::WinChallengePopup,
+                Zelkor::UI::MenuParameters{
+                    {GameEngine::CHALLENGER_SCORE_PARAMETER, std::to_string(beaten)}})) {
             StopListeningForWinChallengePopup();
             winChallengeToken_ = UIManager::OnAfterPopupHidden.Add(
                 [this](Menu popup) { OnWinChallengePopupHidden(popup); });

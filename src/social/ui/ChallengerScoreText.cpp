@@ -1,5 +1,8 @@
 #include "social/ui/ChallengerScoreText.h"
 
+#include <exception>
+#include <string>
+
 #include "gameplay/GameEngine.h"
 #include "platform/scene/GameObject.h"
 
@@ -16,8 +19,25 @@ int ChallengerScoreText::GetValue() {
         gameObject().SetActive(false);
         return 0;
     }
+    if (passedScore_) return *passedScore_;
     const GameEngine& engine = *GameEngine::instance;
     return engine.leaderboard.GetScore(engine.challengerId);
+}
+
+void ChallengerScoreText::Init(const std::optional<Zelkor::UI::MenuParameters>& parameters) {
+    passedScore_.reset();
+    if (parameters) {
+        if (auto it = parameters->find(GameEngine::CHALLENGER_SCORE_PARAMETER); it != parameters->end()) {
+            try {
+                std::size_t used = 0;
+                const int score = std::stoi(it->second, &used);
+                if (used == it->second.size()) passedScore_ = score;
+            } catch (const std::exception&) {
+                // Not a number: the board's score is shown.
+            }
+        }
+    }
+    if (isEnabled && ChallengerOnBoard()) RefreshValue();
 }
 
 bool ChallengerScoreText::ShouldDraw() {

@@ -134,6 +134,18 @@ TEST_F(ChallengerScreens, TheScoreShowsOnlyForAChallengerOnTheBoard) {
     }
 }
 
+TEST_F(ChallengerScreens, AScorePassedByTheScreenIsShownInsteadOfTheBoards) {
+    auto& score = WithText<Product::UI::ChallengerScoreText>("Score");
+    Board(100, {{"c.ayla", 1250}}, "c.ayla");
+    score.gameObject().SetActive(true);
+    score.Init(Zelkor::UI::MenuParameters{{GameEngine::CHALLENGER_SCORE_PARAMETER, "1200"}});
+    EXPECT_EQ(score.GetComponent<Platform::Text>()->text(), "1200");
+    score.Init(Zelkor::UI::MenuParameters{{GameEngine::CHALLENGER_SCORE_PARAMETER, "12x"}});
+    EXPECT_EQ(score.GetValue(), 1250);  // not a number: the board's
+    score.Init(std::nullopt);
+    EXPECT_EQ(score.GetValue(), 1250);
+}
+
 TEST_F(ChallengerScreens, TheGroupIsShownWhileThereIsAChallengerToRace) {
     auto& group = GameObject::Create("Group")->AddComponent<Product::UI::ChallengerUI>();
     auto& other = GameObject::Create("Other")->AddComponent<Product::UI::ChallengerUI>();

@@ -664,6 +664,9 @@ TEST_F(GameImplTest, ABeatenChallengerArmsTheVictoryPopupAndTheNextIsLookedUpAft
     state->Highscore = 301;
     PlayAndLose(0.5);
     EXPECT_EQ(menus->interstitialPopup, Menu::WinChallengePopup);
+    // The score beaten, whatever the challenger has advanced to since.
+    EXPECT_EQ(menus->interstitialPopupParameters,
+              (Zelkor::UI::MenuParameters{{GameEngine::CHALLENGER_SCORE_PARAMETER, "300"}}));
     EXPECT_EQ(Events("FBChallengeVictory").size(), 1u);
     EXPECT_EQ(engine->challengerId, "rival");
 
