@@ -16,6 +16,7 @@ public:
     // Writes the state record (JSON) as the save with the state tool; a refused record
     // fails the test.
     void WriteState(const std::string& record) const;
+    void WriteState(const char* record) const { WriteState(std::string(record)); }
     void WriteState(const nlohmann::json& record) const { WriteState(record.dump()); }
 
     // Runs the game headless for `seconds` from the save in `data`, with the input script
