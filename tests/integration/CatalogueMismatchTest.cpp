@@ -15,15 +15,6 @@ using TestSupport::ProgramResult;
 using TestSupport::RunProgram;
 using TestSupport::TempDir;
 
-namespace {
-
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-}  // namespace
-
 // A save naming a weapon and a suit the catalogue no longer has and a level past the table
 // starts with the starting items on the last level, reports each once, and plays on.
 TEST(CatalogueMismatch, AStaleSaveFallsBackReportsEachOnceAndKeepsPlaying) {
@@ -31,18 +22,17 @@ TEST(CatalogueMismatch, AStaleSaveFallsBackReportsEachOnceAndKeepsPlaying) {
     const std::filesystem::path data = dir / "data";
     const std::filesystem::path events = dir / "events.jsonl";
     std::filesystem::create_directories(data);
-    ProgramResult written =
-        RunProgram(StateTool(), {"write", (data / "dat.a").string()},
-                   R"({"Version":"1.1.06","Visits":3,"Games":5,"CurrentLevel":40,"LastLevel":40,)"
-                   R"("CurrentWeapon":"com.zelkor.mirkzal.retiredgun",)"
-                   R"("CurrentSuit":"com.zelkor.mirkzal.retiredsuit"})");
-    ASSERT_EQ(written.exitCode, 0) << written.err;
+    ASSERT_NO_FATAL_FAILURE(WriteState(
+        data / "dat.a",
+        R"({"Version":"1.1.06","Visits":3,"Games":5,"CurrentLevel":40,"LastLevel":40,)"
+        R"("CurrentWeapon":"com.zelkor.mirkzal.retiredgun",)"
+        R"("CurrentSuit":"com.zelkor.mirkzal.retiredsuit"})"));
 
     ProgramResult r =
         RunProgram(MIRKZAL_EXE, {"--headless", "--seconds", "20", "--autoplay", "--data-dir",
                                  data.string(), "--events-out", events.string(), "--seed", "7"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    const nlohmann::json summary = nlohmann::json::parse(r.out.substr(0, r.out.find('\n')));
+    const nlohmann::json summary = SummaryLine(r);
     EXPECT_EQ(summary["seconds"], 20.0) << "the run was cut short";
     EXPECT_GT(summary["games"], 5) << summary;
     EXPECT_EQ(summary["level"], 12) << "the last level of assets/levels/levels.json";
@@ -79,7 +69,7 @@ TEST(CatalogueMismatch, ALevelWithoutConstructsIsRefusedAtLoadNamingTheFileAndTh
     std::filesystem::copy(std::filesystem::path(MIRKZAL_SOURCE_DIR) / "assets", assets,
                           std::filesystem::copy_options::recursive);
     const nlohmann::json shipped =
-        nlohmann::json::parse(ReadAll(assets / "obstacles" / "constructs.json"));
+        nlohmann::json::parse(ReadBytes(assets / "obstacles" / "constructs.json"));
     nlohmann::json constructs = nlohmann::json::array();
     for (const nlohmann::json& construct : shipped["constructs"]) {
         if (construct.value("minLevel", 1) >= 2) constructs.push_back(construct);
@@ -93,12 +83,10 @@ TEST(CatalogueMismatch, ALevelWithoutConstructsIsRefusedAtLoadNamingTheFileAndTh
     // whose save the refused start leaves as it was.
     const std::filesystem::path data = dir / "data";
     std::filesystem::create_directories(data);
-    ASSERT_EQ(RunProgram(StateTool(), {"write", (data / "dat.a").string()},
-                         R"({"Version":"1.1.06","UserId":"u-1","Udid":"d-1","Visits":3,)"
-                         R"("Games":5,"Coins":77})")
-                  .exitCode,
-              0);
-    const std::string saved = ReadAll(data / "dat.a");
+    ASSERT_NO_FATAL_FAILURE(
+        WriteState(data / "dat.a", R"({"Version":"1.1.06","UserId":"u-1","Udid":"d-1","Visits":3,)"
+                                   R"("Games":5,"Coins":77})"));
+    const std::string saved = ReadBytes(data / "dat.a");
 
     ProgramResult r = RunProgram(MIRKZAL_EXE, {"--headless", "--seconds", "5", "--data-dir",
                                                data.string(), "--assets", assets.string()});
@@ -111,5 +99,5 @@ TEST(CatalogueMismatch, ALevelWithoutConstructsIsRefusedAtLoadNamingTheFileAndTh
               std::string::npos)
         << r.err;
     EXPECT_EQ(r.out.find("\"frames\""), std::string::npos) << "no summary of a run: " << r.out;
-    EXPECT_EQ(ReadAll(data / "dat.a"), saved);
+    EXPECT_EQ(ReadBytes(data / "dat.a"), saved);
 }

@@ -5,68 +5,25 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "ProgramScript.h"
-#include "support/ProgramRun.h"
-#include "support/TempDir.h"
-
-using TestSupport::ProgramResult;
-using TestSupport::RunProgram;
-using TestSupport::TempDir;
+#include "GameSession.h"
 
 namespace {
 
-class ChallengerPopups : public testing::Test {
+class ChallengerPopups : public GameSession {
 protected:
     // A returning player in level 1 with `best` and the generated challengers' scores
     // (slot 0 first), kept before the game stored their order.
     void Player(unsigned best, unsigned firstChallenger) {
-        std::filesystem::create_directories(data);
-        const std::string record =
-            R"({"Version":"1.1.06","Visits":3,"Games":5,"CurrentLevel":1,"LastLevel":1,)"
-            R"("Highscore":)" +
-            std::to_string(best) + R"(,"FakeChallengers":[)" + std::to_string(firstChallenger) +
-            R"(,5000,6000,7000,8000,9000]})";
-        ProgramResult written = RunProgram(StateTool(), {"write", (data / "dat.a").string()}, record);
-        ASSERT_EQ(written.exitCode, 0) << written.err;
+        WriteState(R"({"Version":"1.1.06","Visits":3,"Games":5,"CurrentLevel":1,"LastLevel":1,)"
+                   R"("Highscore":)" +
+                   std::to_string(best) + R"(,"FakeChallengers":[)" +
+                   std::to_string(firstChallenger) + R"(,5000,6000,7000,8000,9000]})");
     }
-    nlohmann::json Run(double seconds, const std::vector<std::string>& input,
-                       const std::vector<std::string>& extra = {}) {
-        const std::string script = (dir / "input.txt").string();
-        std::ofstream file(script);
-        for (const std::string& line : input) file << line;
-        file.close();
-        std::vector<std::string> args{"--headless", "--seconds", std::to_string(seconds),
-                                      "--data-dir", data.string(), "--input", script,
-                                      "--events-out", events.string(), "--seed", "7"};
-        args.insert(args.end(), extra.begin(), extra.end());
-        ProgramResult r = RunProgram(MIRKZAL_EXE, args);
-        EXPECT_EQ(r.exitCode, 0) << r.err;
-        if (r.exitCode != 0) return {};
-        return nlohmann::json::parse(r.out.substr(0, r.out.find('\n')));
-    }
-    nlohmann::json Saved() const {
-        ProgramResult r = RunProgram(StateTool(), {"show", (data / "dat.a").string()});
-        EXPECT_EQ(r.exitCode, 0) << r.err;
-        return r.exitCode == 0 ? nlohmann::json::parse(r.out) : nlohmann::json::object();
-    }
-    std::vector<nlohmann::json> Events(const std::string& name) const {
-        std::vector<nlohmann::json> found;
-        std::ifstream in(events);
-        for (std::string line; std::getline(in, line);) {
-            nlohmann::json event = nlohmann::json::parse(line);
-            if (event.value("event", "") == name) found.push_back(std::move(event));
-        }
-        return found;
-    }
-
-    TempDir dir;
-    std::filesystem::path data = dir / "data";
-    std::filesystem::path events = dir / "events.jsonl";
 };
 
 // An idle run ends about 22 s in and scores a few dozen points: enough to beat a

@@ -3,20 +3,14 @@
 // button pressed by script, the result read with the state tool and the summary line.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "GameSession.h"
 #include "ProgramScript.h"
-#include "support/ProgramRun.h"
 #include "support/ScopedTimeZone.h"
-#include "support/TempDir.h"
-
-using TestSupport::ProgramResult;
-using TestSupport::RunProgram;
-using TestSupport::TempDir;
 
 namespace {
 
@@ -27,43 +21,26 @@ constexpr long long kDay = 86400;
 const std::string kCollect = Press(2, "DailyRewardConditionalMenuButton") +
                              Press(4, "GrantDailyRewardButton");
 
-class DailyRewards : public testing::Test {
+class DailyRewards : public GameSession {
 protected:
-    DailyRewards() : zone_("UTC") {}
+    DailyRewards() : zone_("UTC") { seed = 3; }
 
     // A player who has played before, last here on the day before `day` (noon + day x
     // 24 h) with `streak` consecutive days so far.
     void ReturningPlayer(int day, int streak, nlohmann::json extra = nlohmann::json::object()) {
-        std::filesystem::create_directories(data);
         nlohmann::json state{{"Version", "1.1.06"}, {"Visits", 3},     {"Games", 5},
                              {"CurrentLevel", 1},   {"LastLevel", 1},
                              {"LastVisitDate", (kNoon + (day - 1) * kDay) / kDay * kDay},
                              {"ConsecutiveDailyVisits", streak}};
         state.update(extra);
-        ProgramResult written = RunProgram(StateTool(), {"write", file.string()}, state.dump());
-        ASSERT_EQ(written.exitCode, 0) << written.err;
+        WriteState(state);
     }
     // A launch on day `day` with the input script; the summary line.
     nlohmann::json Launch(int day, const std::string& input) {
-        const std::string script = (dir / "input.txt").string();
-        std::ofstream(script) << input;
-        ProgramResult r = RunProgram(
-            MIRKZAL_EXE, {"--headless", "--seconds", "6", "--data-dir", data.string(), "--now",
-                          std::to_string(kNoon + day * kDay), "--input", script, "--seed", "3"});
-        EXPECT_EQ(r.exitCode, 0) << r.err;
-        if (r.exitCode != 0) return {};
-        return nlohmann::json::parse(r.out.substr(0, r.out.find('\n')));
-    }
-    nlohmann::json Show() const {
-        ProgramResult r = RunProgram(StateTool(), {"show", file.string()});
-        EXPECT_EQ(r.exitCode, 0) << r.err;
-        return nlohmann::json::parse(r.out);
+        return Run(6, {input}, {"--now", std::to_string(kNoon + day * kDay)});
     }
 
     TestSupport::ScopedTimeZone zone_;
-    TempDir dir;
-    std::filesystem::path data = dir / "data";
-    std::filesystem::path file = data / "dat.a";
 };
 
 }  // namespace
@@ -97,7 +74,7 @@ TEST_F(DailyRewards, ConsecutiveDaysPayTheDaysCoinsOnceADayAndASkippedDayStartsA
         nlohmann::json summary = Launch(launch.day, launch.collect ? kCollect : "");
         EXPECT_EQ(summary["coins"], launch.coins);
         EXPECT_EQ(summary["menu"], launch.menu);
-        nlohmann::json state = Show();
+        nlohmann::json state = Saved();
         EXPECT_EQ(state["Coins"], launch.coins);
         EXPECT_EQ(state["ConsecutiveDailyVisits"], launch.streak);
     }
@@ -115,7 +92,7 @@ TEST_F(DailyRewards, TheDailyMenuShowsOnTheButtonAndAPressAfterCollectingPaysNot
                                           Press(5, "DailyRewardConditionalMenuButton") +
                                           Press(5.6, "GrantDailyRewardButton"));
     EXPECT_EQ(twice["coins"], 50);
-    EXPECT_EQ(Show()["FirstVisitToday"], false);
+    EXPECT_EQ(Saved()["FirstVisitToday"], false);
 }
 
 TEST_F(DailyRewards, TheCyclesLastDayGrantsTheGrandPrizeAndChoosesTheNextCycle) {
@@ -125,7 +102,7 @@ TEST_F(DailyRewards, TheCyclesLastDayGrantsTheGrandPrizeAndChoosesTheNextCycle) 
                      {"Coins", 10}});
     nlohmann::json summary = Launch(7, kCollect);
     EXPECT_EQ(summary["coins"], 10);
-    nlohmann::json state = Show();
+    nlohmann::json state = Saved();
     EXPECT_EQ(state["ConsecutiveDailyVisits"], 7);
     EXPECT_EQ(state["CurrentWeapon"], "com.zelkor.mirkzal.suncannon");
     const std::vector<std::string> owned = state["_OwnedWeapons"];

@@ -9,13 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "GameSession.h"
 #include "ProgramScript.h"
-#include "support/ProgramRun.h"
-#include "support/TempDir.h"
-
-using TestSupport::ProgramResult;
-using TestSupport::RunProgram;
-using TestSupport::TempDir;
 
 namespace {
 
@@ -24,52 +19,26 @@ constexpr double kNow = 1'800'000'000;
 constexpr double kSecondWait = 15 * 60;
 constexpr double kThirdWait = 30 * 60;
 
-class GiftFlow : public testing::Test {
+class GiftFlow : public GameSession {
 protected:
     // A player who has played before (the game opens on the main menu) and has never
     // collected a gift, with `extra` fields of the state record.
     void Player(const std::string& extra = "") {
-        std::filesystem::create_directories(data);
-        ProgramResult written =
-            RunProgram(StateTool(), {"write", (data / "dat.a").string()},
-                       R"({"Version":"1.1.06","Visits":3,"Games":5,"CurrentLevel":1,)"
-                       R"("LastLevel":1,"Coins":40)" +
-                           extra + "}");
-        ASSERT_EQ(written.exitCode, 0) << written.err;
+        WriteState(R"({"Version":"1.1.06","Visits":3,"Games":5,"CurrentLevel":1,)"
+                   R"("LastLevel":1,"Coins":40)" +
+                   extra + "}");
     }
     // Runs the game from `now` for `seconds` with the input lines; returns the summary.
     nlohmann::json Run(double now, double seconds, const std::vector<std::string>& input) {
-        const std::string script = (dir / "input.txt").string();
-        std::ofstream file(script);
-        for (const std::string& line : input) file << line << "\n";
-        file.close();
-        ProgramResult r = RunProgram(
-            MIRKZAL_EXE, {"--headless", "--seconds", std::to_string(seconds), "--data-dir",
-                          data.string(), "--input", script, "--events-out", events.string(),
-                          "--seed", "7", "--now", std::to_string(static_cast<long long>(now))});
-        EXPECT_EQ(r.exitCode, 0) << r.err;
-        if (r.exitCode != 0) return {};
-        return nlohmann::json::parse(r.out.substr(0, r.out.find('\n')));
-    }
-    nlohmann::json Saved() const {
-        ProgramResult r = RunProgram(StateTool(), {"show", (data / "dat.a").string()});
-        EXPECT_EQ(r.exitCode, 0) << r.err;
-        return r.exitCode == 0 ? nlohmann::json::parse(r.out) : nlohmann::json::object();
+        return GameSession::Run(seconds, input,
+                                {"--now", std::to_string(static_cast<long long>(now))});
     }
     // The "coins" of each "Gift" event.
     std::vector<int> Gifts() const {
         std::vector<int> coins;
-        std::ifstream in(events);
-        for (std::string line; std::getline(in, line);) {
-            nlohmann::json event = nlohmann::json::parse(line);
-            if (event.value("event", "") == "Gift") coins.push_back(event["coins"].get<int>());
-        }
+        for (const nlohmann::json& gift : Events("Gift")) coins.push_back(gift["coins"].get<int>());
         return coins;
     }
-
-    TempDir dir;
-    std::filesystem::path data = dir / "data";
-    std::filesystem::path events = dir / "events.jsonl";
 };
 
 }  // namespace

@@ -3,18 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "support/ProgramRun.h"
-#include "support/TempDir.h"
-
-using TestSupport::ProgramResult;
-using TestSupport::RunProgram;
-using TestSupport::TempDir;
+#include "GameSession.h"
 
 namespace {
 
@@ -24,42 +18,18 @@ constexpr int kSpinPrice = 500;
 const std::set<std::string> kWinnable = {"tripleshot",   "scattergun", "rapidfire",
                                          "sundisc",      "bouncingbomb", "suncannon"};
 
-std::string StateTool() {
-    return (std::filesystem::path(MIRKZAL_EXE).parent_path() / "mirkzal-state").string();
-}
-
-class LotteryFlow : public testing::Test {
+class LotteryFlow : public GameSession {
 protected:
     void Player(int coins, const std::vector<std::string>& owned) {
-        std::filesystem::create_directories(data);
         nlohmann::json record = {{"Version", "1.1.06"}, {"Visits", 3},       {"Games", 5},
                                  {"CurrentLevel", 1},  {"LastLevel", 1},    {"Coins", coins},
                                  {"CurrentWeapon", std::string(kPrefix) + "normal"}};
         nlohmann::json weapons = nlohmann::json::array({std::string(kPrefix) + "normal"});
         for (const std::string& id : owned) weapons.push_back(kPrefix + id);
         record["_OwnedWeapons"] = weapons;
-        ProgramResult written = RunProgram(StateTool(), {"write", Save()}, record.dump());
-        ASSERT_EQ(written.exitCode, 0) << written.err;
+        WriteState(record);
     }
-    std::string Save() const { return (data / "dat.a").string(); }
-    nlohmann::json Spin() {
-        std::string script = (dir / "input.txt").string();
-        std::ofstream(script) << "2 open LotteryMenu\n4 press StartLotteryButton\n";
-        ProgramResult r = RunProgram(MIRKZAL_EXE, {"--headless", "--seconds", "10", "--data-dir",
-                                                   data.string(), "--input", script, "--seed",
-                                                   "7"});
-        EXPECT_EQ(r.exitCode, 0) << r.err;
-        if (r.exitCode != 0) return {};
-        return nlohmann::json::parse(r.out.substr(0, r.out.find('\n')));
-    }
-    nlohmann::json Saved() const {
-        ProgramResult shown = RunProgram(StateTool(), {"show", Save()});
-        EXPECT_EQ(shown.exitCode, 0) << shown.err;
-        return nlohmann::json::parse(shown.out);
-    }
-
-    TempDir dir;
-    std::filesystem::path data = dir / "data";
+    nlohmann::json Spin() { return Run(10, {"2 open LotteryMenu\n4 press StartLotteryButton\n"}); }
 };
 
 }  // namespace

@@ -5,80 +5,25 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "GameSession.h"
 #include "ProgramScript.h"
 #include "support/ProgramRun.h"
-#include "support/TempDir.h"
 
 using TestSupport::ProgramResult;
 using TestSupport::RunProgram;
-using TestSupport::TempDir;
 
 namespace {
 
-class MenuFlow : public testing::Test {
+class MenuFlow : public GameSession {
 protected:
     // A player who has played before: the game opens on the main menu, no tutorial.
     void ReturningPlayer() {
-        std::filesystem::create_directories(data);
-        ProgramResult written = RunProgram(StateTool(), {"write", (data / "dat.a").string()},
-                                           R"({"Version":"1.1.06","Visits":3,"Games":5,)"
-                                           R"("CurrentLevel":1,"LastLevel":1})");
-        ASSERT_EQ(written.exitCode, 0) << written.err;
+        WriteState(R"({"Version":"1.1.06","Visits":3,"Games":5,)"
+                   R"("CurrentLevel":1,"LastLevel":1})");
     }
-    // Runs the game for `seconds` with the input lines; returns the summary.
-    nlohmann::json Run(double seconds, const std::vector<std::string>& input,
-                       std::vector<std::string> extra = {}) {
-        std::string script = (dir / "input.txt").string();
-        std::ofstream file(script);
-        for (const std::string& line : input) file << line << "\n";
-        file.close();
-        std::vector<std::string> args{
-            "--headless", "--seconds", std::to_string(seconds), "--data-dir",    data.string(),
-            "--input",    script,      "--events-out",          events.string(), "--seed",
-            "7"};
-        args.insert(args.end(), extra.begin(), extra.end());
-        ProgramResult r = RunProgram(MIRKZAL_EXE, args);
-        err = r.err;
-        EXPECT_EQ(r.exitCode, 0) << r.err;
-        if (r.exitCode != 0) return {};
-        return nlohmann::json::parse(r.out.substr(0, r.out.find('\n')));
-    }
-    std::vector<nlohmann::json> Events(const std::string& name) const {
-        std::vector<nlohmann::json> found;
-        std::ifstream in(events);
-        for (std::string line; std::getline(in, line);) {
-            nlohmann::json event = nlohmann::json::parse(line);
-            if (event.value("event", "") == name) found.push_back(std::move(event));
-        }
-        return found;
-    }
-    static std::string Press(double at, const std::string& control) {
-        return std::to_string(at) + " press " + control;
-    }
-    static std::string Open(double at, const std::string& menu) {
-        return std::to_string(at) + " open " + menu;
-    }
-    static std::string Escape(double at) { return std::to_string(at) + " key escape"; }
-    // The warnings on standard error that mention `text`.
-    std::vector<std::string> Warnings(const std::string& text) const {
-        std::vector<std::string> found;
-        std::istringstream lines(err);
-        for (std::string line; std::getline(lines, line);) {
-            if (line.starts_with("[warning]") && line.find(text) != std::string::npos) {
-                found.push_back(line);
-            }
-        }
-        return found;
-    }
-
-    TempDir dir;
-    std::filesystem::path data = dir / "data";
-    std::filesystem::path events = dir / "events.jsonl";
-    std::string err;  // standard error of the last run
 };
 
 }  // namespace
@@ -217,12 +162,9 @@ TEST_F(MenuFlow, AnOfferDueAtThisRunCountComesBetweenTheMenuAndTheRun) {
     for (const Case& c : {Case{6, "StarterPackPopup"}, Case{5, nullptr}}) {
         SCOPED_TRACE(c.games);
         std::filesystem::remove_all(data);
-        std::filesystem::create_directories(data);
-        ProgramResult written = RunProgram(
-            StateTool(), {"write", (data / "dat.a").string()},
-            R"({"Version":"1.1.06","Visits":3,"CurrentLevel":1,"LastLevel":1,"Games":)" +
-                std::to_string(c.games) + "}");
-        ASSERT_EQ(written.exitCode, 0) << written.err;
+        ASSERT_NO_FATAL_FAILURE(
+            WriteState(R"({"Version":"1.1.06","Visits":3,"CurrentLevel":1,"LastLevel":1,"Games":)" +
+                       std::to_string(c.games) + "}"));
         nlohmann::json shown = Run(5, {Press(3, "PlayButton")});
         if (c.popup != nullptr) {
             EXPECT_EQ(shown["popup"], c.popup);
@@ -234,11 +176,8 @@ TEST_F(MenuFlow, AnOfferDueAtThisRunCountComesBetweenTheMenuAndTheRun) {
     }
     // Closed, the way goes on to the run.
     std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    ASSERT_EQ(RunProgram(StateTool(), {"write", (data / "dat.a").string()},
-                         R"({"Version":"1.1.06","Visits":3,"CurrentLevel":1,"LastLevel":1,"Games":6})")
-                  .exitCode,
-              0);
+    ASSERT_NO_FATAL_FAILURE(
+        WriteState(R"({"Version":"1.1.06","Visits":3,"CurrentLevel":1,"LastLevel":1,"Games":6})"));
     nlohmann::json closed = Run(8, {Press(3, "PlayButton"), Press(5, "StarterPackCloseButton")});
     EXPECT_EQ(closed["popup"], nullptr);
     EXPECT_EQ(closed["menu"], "GameGuiMenu");

@@ -5,55 +5,43 @@
 // finds it (a press that finds nothing is reported on standard error and skipped).
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "GameSession.h"
 #include "ProgramScript.h"
 #include "support/ProgramRun.h"
 #include "support/ScopedTimeZone.h"
-#include "support/TempDir.h"
 
 using TestSupport::ProgramResult;
 using TestSupport::RunProgram;
-using TestSupport::TempDir;
 
 namespace {
 
 constexpr long long kNoon = 1766491200;  // 2025-12-23 12:00 UTC
 constexpr long long kDay = 86400;
 
-class NewItemBadge : public testing::Test {
+class NewItemBadge : public GameSession {
 protected:
-    NewItemBadge() : zone_("UTC") { std::filesystem::create_directories(data); }
+    NewItemBadge() : zone_("UTC") { seed = 3; }
 
-    void Write(const nlohmann::json& state) {
-        ProgramResult written = RunProgram(StateTool(), {"write", file.string()}, state.dump());
-        EXPECT_EQ(written.exitCode, 0) << written.err;
-    }
     // On the seventh day of a streak, with the grand prize a weapon not yet owned.
     void OnTheSeventhDay() {
-        Write({{"Version", "1.1.06"},
-               {"Visits", 3},
-               {"Games", 5},
-               {"CurrentLevel", 1},
-               {"LastLevel", 1},
-               {"LastVisitDate", (kNoon + 6 * kDay) / kDay * kDay},
-               {"ConsecutiveDailyVisits", 6},
-               {"ChosenGrandDailyReward", "suncannon"},
-               {"ChosenMiniDailyReward", {"", ""}}});
+        WriteState(nlohmann::json{{"Version", "1.1.06"},
+                                  {"Visits", 3},
+                                  {"Games", 5},
+                                  {"CurrentLevel", 1},
+                                  {"LastLevel", 1},
+                                  {"LastVisitDate", (kNoon + 6 * kDay) / kDay * kDay},
+                                  {"ConsecutiveDailyVisits", 6},
+                                  {"ChosenGrandDailyReward", "suncannon"},
+                                  {"ChosenMiniDailyReward", {"", ""}}});
     }
     // A launch on the seventh day with the script; the result, its summary in `summary`.
     ProgramResult Launch(const std::string& input) {
-        const std::string script = (dir / "input.txt").string();
-        std::ofstream(script) << input;
-        ProgramResult r = RunProgram(
-            MIRKZAL_EXE, {"--headless", "--seconds", "14", "--data-dir", data.string(), "--now",
-                          std::to_string(kNoon + 7 * kDay), "--input", script, "--seed", "3"});
+        ProgramResult r = Start(14, {input}, {"--now", std::to_string(kNoon + 7 * kDay)});
         EXPECT_EQ(r.exitCode, 0) << r.err;
-        summary = r.exitCode == 0 ? nlohmann::json::parse(r.out.substr(0, r.out.find('\n')))
-                                  : nlohmann::json::object();
+        summary = r.exitCode == 0 ? SummaryLine(r) : nlohmann::json::object();
         return r;
     }
     // Whether the press of script line `line` found no `control` (its warning names both).
@@ -65,9 +53,6 @@ protected:
     }
 
     TestSupport::ScopedTimeZone zone_;
-    TempDir dir;
-    std::filesystem::path data = dir / "data";
-    std::filesystem::path file = data / "dat.a";
     nlohmann::json summary;
 };
 
@@ -89,18 +74,18 @@ TEST_F(NewItemBadge, AWeaponWonAsTheDailyPrizeRaisesTheBurstWhoseRunClearsIt) {
     EXPECT_EQ(summary["menu"], "MainMenu");
     EXPECT_EQ(summary["games"], 6) << "one run, from the burst";
 
-    ProgramResult shown = RunProgram(StateTool(), {"show", file.string()});
+    ProgramResult shown = RunProgram(StateTool(), {"show", stateFile.string()});
     ASSERT_EQ(shown.exitCode, 0) << shown.err;
     EXPECT_EQ(nlohmann::json::parse(shown.out)["CurrentWeapon"], "com.zelkor.mirkzal.suncannon");
 }
 
 TEST_F(NewItemBadge, AWeaponWonInTheLotteryRaisesTheBurstToo) {
-    Write({{"Version", "1.1.06"},
-           {"Visits", 3},
-           {"Games", 5},
-           {"CurrentLevel", 1},
-           {"LastLevel", 1},
-           {"Coins", 700}});
+    WriteState(nlohmann::json{{"Version", "1.1.06"},
+                              {"Visits", 3},
+                              {"Games", 5},
+                              {"CurrentLevel", 1},
+                              {"LastLevel", 1},
+                              {"Coins", 700}});
     const ProgramResult r =
         Launch(Press(1, "NewItemButton") + "2 open LotteryMenu\n" + Press(4, "StartLotteryButton") +
                Press(9, "AfterLotteryButton") + Press(11, "NewItemButton"));

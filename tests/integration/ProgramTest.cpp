@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "ProgramScript.h"
 #include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
@@ -49,9 +50,7 @@ TEST(Program, EventsOutGetsOneJsonLinePerQueuedEvent) {
     ProgramResult r = Mirkzal({"--headless", "--frames", "30", "--data-dir", (dir / "d").string(),
                                "--events-out", events});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    std::ifstream file(events);
-    std::vector<nlohmann::json> lines;
-    for (std::string line; std::getline(file, line);) lines.push_back(nlohmann::json::parse(line));
+    const std::vector<nlohmann::json> lines = ReadEvents(events);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(Summary(r)["events"], lines.size());
     EXPECT_EQ(lines.front()["event"], "started");

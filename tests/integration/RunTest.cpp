@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "ProgramScript.h"
+#include "ProgramSession.h"
 #include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
@@ -20,67 +20,35 @@ using TestSupport::TempDir;
 namespace {
 
 // A player who has played before (no tutorial, no first-visit menu) at `level`.
-void WriteReturningPlayer(const std::filesystem::path& data, int level) {
-    std::filesystem::create_directories(data);
-    ProgramResult written = RunProgram(StateTool(), {"write", (data / "dat.a").string()},
-                                       nlohmann::json{{"Version", "1.1.06"},
-                                                      {"Visits", 3},
-                                                      {"Games", 5},
-                                                      {"CurrentLevel", level},
-                                                      {"LastLevel", level}}
-                                           .dump());
-    ASSERT_EQ(written.exitCode, 0) << written.err;
-}
-
-nlohmann::json Show(const std::filesystem::path& data) {
-    ProgramResult r = RunProgram(StateTool(), {"show", (data / "dat.a").string()});
-    EXPECT_EQ(r.exitCode, 0) << r.err;
-    return r.exitCode == 0 ? nlohmann::json::parse(r.out) : nlohmann::json{};
-}
-
-std::vector<nlohmann::json> Events(const std::filesystem::path& file, const std::string& name) {
-    std::vector<nlohmann::json> found;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) {
-        nlohmann::json event = nlohmann::json::parse(line);
-        if (event.value("event", "") == name) found.push_back(std::move(event));
-    }
-    return found;
-}
-
-nlohmann::json Summary(const ProgramResult& r) {
-    return nlohmann::json::parse(r.out.substr(0, r.out.find('\n')));
+void WriteReturningPlayer(const ProgramSession& game, int level) {
+    game.WriteState(nlohmann::json{{"Version", "1.1.06"},
+                                   {"Visits", 3},
+                                   {"Games", 5},
+                                   {"CurrentLevel", level},
+                                   {"LastLevel", level}});
 }
 
 // A press on the main menu's play button once the menu has moved in.
-std::string PressPlay(const TempDir& dir) {
-    std::string file = (dir / "play.txt").string();
-    std::ofstream(file) << "3 press PlayButton\n";
-    return file;
-}
+const std::string kPressPlay = Press(3, "PlayButton");
 
 }  // namespace
 
 TEST(Run, AnIdlePlayerIsCaughtByTheSunAndTheGameOverIsStored) {
-    TempDir dir;
-    std::filesystem::path data = dir / "data";
-    WriteReturningPlayer(data, 1);
-    std::string events = (dir / "events.jsonl").string();
-    ProgramResult r =
-        RunProgram(MIRKZAL_EXE, {"--headless", "--seconds", "90", "--data-dir", data.string(),
-                                 "--input", PressPlay(dir), "--events-out", events, "--seed", "7"});
+    ProgramSession game;
+    WriteReturningPlayer(game, 1);
+    ProgramResult r = game.Start(90, {kPressPlay});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    nlohmann::json summary = Summary(r);
+    nlohmann::json summary = SummaryLine(r);
     EXPECT_EQ(summary["menu"], "GameOverMenu") << r.out;
     EXPECT_EQ(summary["games"], 6);
 
-    std::vector<nlohmann::json> over = Events(events, "GameOver");
+    std::vector<nlohmann::json> over = game.Events("GameOver");
     ASSERT_EQ(over.size(), 1u);
     EXPECT_EQ(over[0]["success"], false);
     EXPECT_EQ(over[0]["level"], 1);
     const int score = over[0]["score"].get<int>();
     EXPECT_GT(score, 0);  // the motor carried the player some way first
-    nlohmann::json state = Show(data);
+    nlohmann::json state = game.Saved();
     EXPECT_EQ(state["Games"], 6);
     EXPECT_EQ(state["Highscore"], score);
     EXPECT_EQ(state["Xp"], score);
@@ -92,45 +60,35 @@ TEST(Run, AnIdlePlayerIsCaughtByTheSunAndTheGameOverIsStored) {
 }
 
 TEST(Run, ARunStartedInLevelTwoStartsAtTheFirstLevelsLength) {
-    TempDir dir;
-    std::filesystem::path data = dir / "data";
-    WriteReturningPlayer(data, 2);
-    std::string events = (dir / "events.jsonl").string();
+    ProgramSession game;
+    WriteReturningPlayer(game, 2);
     // With two levels open the play button leads to the levels screen, whose own play
     // button starts the run at the current level.
-    std::string script = (dir / "play.txt").string();
-    std::ofstream(script) << "3 press PlayButton\n5 press PlayButton\n";
-    ProgramResult r =
-        RunProgram(MIRKZAL_EXE, {"--headless", "--seconds", "90", "--data-dir", data.string(),
-                                 "--input", script, "--events-out", events, "--seed", "7"});
+    ProgramResult r = game.Start(90, {kPressPlay, Press(5, "PlayButton")});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    std::vector<nlohmann::json> started = Events(events, "GameStarted");
+    std::vector<nlohmann::json> started = game.Events("GameStarted");
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0]["level"], 2);
-    std::vector<nlohmann::json> over = Events(events, "GameOver");
+    std::vector<nlohmann::json> over = game.Events("GameOver");
     ASSERT_EQ(over.size(), 1u);
     // Level 1 is 500 long (assets/levels/levels.json): level 2's scores start there.
     EXPECT_GE(over[0]["score"].get<int>(), 500);
-    EXPECT_EQ(Show(data)["Highscore"], over[0]["score"]);
+    EXPECT_EQ(game.Saved()["Highscore"], over[0]["score"]);
 }
 
 // The autoplay player finishes level 1 within ten simulated minutes, whatever the seed.
 class AutoplayRun : public testing::TestWithParam<int> {};
 
 TEST_P(AutoplayRun, CompletesTheFirstLevel) {
-    TempDir dir;
-    std::filesystem::path data = dir / "data";
-    std::string events = (dir / "events.jsonl").string();
-    ProgramResult r =
-        RunProgram(MIRKZAL_EXE, {"--headless", "--autoplay", "--seconds", "600", "--seed",
-                                 std::to_string(GetParam()), "--data-dir", data.string(),
-                                 "--events-out", events, "--until-level", "2"});
+    ProgramSession game;
+    game.seed = GetParam();
+    ProgramResult r = game.Start(600, {}, {"--autoplay", "--until-level", "2"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    std::vector<nlohmann::json> over = Events(events, "GameOver");
+    std::vector<nlohmann::json> over = game.Events("GameOver");
     bool completed = false;
     for (const nlohmann::json& e : over) completed = completed || e["success"] == true;
     EXPECT_TRUE(completed) << over.size() << " runs, none completed the level; " << r.out;
-    EXPECT_EQ(Summary(r)["last_level"], 2);
+    EXPECT_EQ(SummaryLine(r)["last_level"], 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayRun, testing::Values(1, 2, 3));
@@ -159,11 +117,11 @@ TEST_P(LongPlay, EveryRunResetEndsAndTheNextRunStarts) {
                                         seconds, "--seed", std::to_string(GetParam().seed),
                                         "--data-dir", data.string(), "--events-out", events});
     ASSERT_EQ(r.exitCode, 0) << (r.exitCode == 124 ? "no end within 120 s" : r.err);
-    EXPECT_EQ(Summary(r)["seconds"], GetParam().seconds);
-    std::vector<nlohmann::json> over = Events(events, "GameOver");
+    EXPECT_EQ(SummaryLine(r)["seconds"], GetParam().seconds);
+    std::vector<nlohmann::json> over = ReadEvents(events, "GameOver");
     ASSERT_GE(over.size(), 4u);
     // A run started after the last reset.
-    EXPECT_EQ(Events(events, "GameStarted").size(), over.size() + 1);
+    EXPECT_EQ(ReadEvents(events, "GameStarted").size(), over.size() + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LongPlay, testing::Values(LongGame{7, 900}, LongGame{33, 990}),

@@ -5,19 +5,12 @@
 // stored and reported once.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "ProgramScript.h"
-#include "support/ProgramRun.h"
-#include "support/TempDir.h"
-
-using TestSupport::ProgramResult;
-using TestSupport::RunProgram;
-using TestSupport::TempDir;
+#include "ProgramSession.h"
 
 namespace {
 
@@ -35,11 +28,7 @@ protected:
         std::vector<nlohmann::json> events;
 
         std::vector<nlohmann::json> Named(const std::string& name) const {
-            std::vector<nlohmann::json> found;
-            for (const nlohmann::json& e : events) {
-                if (e.value("event", "") == name) found.push_back(e);
-            }
-            return found;
+            return ::Named(events, name);
         }
         // Seconds since launch at which the one event called `name` was queued.
         long At(const std::string& name) const {
@@ -52,43 +41,24 @@ protected:
     // A player on level 1 with `coins` gems who presses Play and then, every quarter of a
     // second from 4 s on, `control` (none when empty), for `seconds`.
     Outcome Play(unsigned coins, const std::string& control, double seconds) {
-        TempDir dir;
-        std::filesystem::path data = dir / "data";
-        std::filesystem::create_directories(data);
-        ProgramResult written = RunProgram(StateTool(), {"write", (data / "dat.a").string()},
-                                           nlohmann::json{{"Version", "1.1.06"},
-                                                          {"Visits", 3},
-                                                          {"Games", 5},
-                                                          {"CurrentLevel", 1},
-                                                          {"LastLevel", 1},
-                                                          {"Coins", coins}}
-                                               .dump());
-        EXPECT_EQ(written.exitCode, 0) << written.err;
+        ProgramSession game;
+        game.WriteState(nlohmann::json{{"Version", "1.1.06"},
+                                       {"Visits", 3},
+                                       {"Games", 5},
+                                       {"CurrentLevel", 1},
+                                       {"LastLevel", 1},
+                                       {"Coins", coins}});
 
-        std::string script = (dir / "input.txt").string();
-        std::ofstream lines(script);
-        lines << "3 press PlayButton\n";
+        std::vector<std::string> input{Press(3, "PlayButton")};
         for (int quarter = 16; !control.empty() && quarter < seconds * 4; ++quarter) {
-            lines << quarter * 0.25 << " press " << control << "\n";
+            input.push_back(Press(quarter * 0.25, control));
         }
-        lines.close();
 
-        std::filesystem::path events = dir / "events.jsonl";
-        ProgramResult r = RunProgram(
-            MIRKZAL_EXE, {"--headless", "--seconds", std::to_string(seconds), "--data-dir",
-                          data.string(), "--input", script, "--events-out", events.string(),
-                          "--seed", "7", "--now", std::to_string(kNow)});
-        EXPECT_EQ(r.exitCode, 0) << r.err;
         Outcome outcome;
-        if (r.exitCode != 0) return outcome;
-        outcome.summary = nlohmann::json::parse(r.out.substr(0, r.out.find('\n')));
-        ProgramResult shown = RunProgram(StateTool(), {"show", (data / "dat.a").string()});
-        EXPECT_EQ(shown.exitCode, 0) << shown.err;
-        if (shown.exitCode == 0) outcome.state = nlohmann::json::parse(shown.out);
-        std::ifstream in(events);
-        for (std::string line; std::getline(in, line);) {
-            outcome.events.push_back(nlohmann::json::parse(line));
-        }
+        outcome.summary = game.Run(seconds, input, {"--now", std::to_string(kNow)});
+        if (outcome.summary.is_null()) return outcome;
+        outcome.state = game.Saved();
+        outcome.events = ReadEvents(game.events);
         return outcome;
     }
 

@@ -25,17 +25,6 @@ ProgramResult Launch(const std::string& data, std::vector<std::string> extra = {
     return RunProgram(MIRKZAL_EXE, args);
 }
 
-nlohmann::json Show(const std::string& file) {
-    ProgramResult r = RunProgram(StateTool(), {"show", file});
-    EXPECT_EQ(r.exitCode, 0) << r.err;
-    return nlohmann::json::parse(r.out);
-}
-
-std::string Bytes(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 void Write(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
@@ -51,18 +40,10 @@ std::vector<std::string> NamesStarting(const std::filesystem::path& folder,
     return names;
 }
 
-// The events a run wrote with --events-out.
-std::vector<nlohmann::json> Events(const std::filesystem::path& file) {
-    std::vector<nlohmann::json> events;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line));
-    return events;
-}
-
 std::vector<std::string> ErrorTexts(const std::filesystem::path& file) {
     std::vector<std::string> texts;
-    for (const nlohmann::json& e : Events(file)) {
-        if (e["event"] == "ERRORState") texts.push_back(e["error"].get<std::string>());
+    for (const nlohmann::json& e : ReadEvents(file, "ERRORState")) {
+        texts.push_back(e["error"].get<std::string>());
     }
     return texts;
 }
@@ -76,7 +57,7 @@ TEST(StateLaunch, FirstLaunchWritesANewPlayerAndTheNextCountsAVisit) {
     ASSERT_EQ(first.exitCode, 0) << first.err;
     std::string file = (dir / "data" / "dat.a").string();
     ASSERT_TRUE(std::filesystem::exists(file));
-    nlohmann::json state = Show(file);
+    nlohmann::json state = ShowState(file);
     EXPECT_EQ(state["Visits"], 1);
     EXPECT_EQ(state["Version"], "1.1.06");
     const std::regex guid("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
@@ -85,7 +66,7 @@ TEST(StateLaunch, FirstLaunchWritesANewPlayerAndTheNextCountsAVisit) {
 
     ProgramResult second = Launch(data);
     ASSERT_EQ(second.exitCode, 0) << second.err;
-    nlohmann::json again = Show(file);
+    nlohmann::json again = ShowState(file);
     EXPECT_EQ(again["Visits"], 2);
     EXPECT_EQ(again["Udid"], state["Udid"]);
 
@@ -93,7 +74,7 @@ TEST(StateLaunch, FirstLaunchWritesANewPlayerAndTheNextCountsAVisit) {
     std::string other = (dir / "other").string();
     ASSERT_EQ(Launch(data + "-a", {"--seed", "5"}).exitCode, 0);
     ASSERT_EQ(Launch(other, {"--seed", "5"}).exitCode, 0);
-    EXPECT_NE(Show(data + "-a/dat.a")["Udid"], Show(other + "/dat.a")["Udid"]);
+    EXPECT_NE(ShowState(data + "-a/dat.a")["Udid"], ShowState(other + "/dat.a")["Udid"]);
 }
 
 TEST(StateLaunch, ConsecutiveDailyVisitsFollowTheLocalDays) {
@@ -114,7 +95,7 @@ TEST(StateLaunch, ConsecutiveDailyVisitsFollowTheLocalDays) {
     for (const auto& launch : launches) {
         ProgramResult r = Launch(data, {"--now", std::to_string(launch.at)});
         ASSERT_EQ(r.exitCode, 0) << r.err;
-        EXPECT_EQ(Show((dir / "data" / "dat.a").string())["ConsecutiveDailyVisits"],
+        EXPECT_EQ(ShowState((dir / "data" / "dat.a").string())["ConsecutiveDailyVisits"],
                   launch.expected)
             << launch.at;
     }
@@ -125,11 +106,10 @@ TEST(StateLaunch, AFileCutInsideATextIsReportedAndLeftAlone) {
     std::filesystem::create_directories(dir / "data");
     std::filesystem::path file = dir / "data" / "dat.a";
     const std::string config = R"({"message":"a remote message long enough to cut"})";
-    ProgramResult written = RunProgram(
-        StateTool(), {"write", file.string()},
-        nlohmann::json{{"Version", "1.1.06"}, {"Visits", 3}, {"SavedJsonConfig", config}}.dump());
-    ASSERT_EQ(written.exitCode, 0) << written.err;
-    std::string bytes = Bytes(file);
+    ASSERT_NO_FATAL_FAILURE(WriteState(
+        file,
+        nlohmann::json{{"Version", "1.1.06"}, {"Visits", 3}, {"SavedJsonConfig", config}}.dump()));
+    std::string bytes = ReadBytes(file);
     std::size_t at = bytes.find(config);
     ASSERT_NE(at, std::string::npos);
     std::string cut = bytes.substr(0, at + config.size() / 2);
@@ -138,7 +118,7 @@ TEST(StateLaunch, AFileCutInsideATextIsReportedAndLeftAlone) {
     ProgramResult r = Launch((dir / "data").string());
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("Failed to read state"), std::string::npos) << r.err;
-    EXPECT_EQ(Bytes(file), cut);
+    EXPECT_EQ(ReadBytes(file), cut);
     EXPECT_FALSE(std::filesystem::exists(dir / "data" / "dat.a.bak"));
 }
 
@@ -146,15 +126,13 @@ TEST(StateLaunch, AFileCutInsideANumberKeepsTheFieldsBeforeTheCut) {
     TempDir dir;
     std::filesystem::create_directories(dir / "data");
     std::filesystem::path file = dir / "data" / "dat.a";
-    ProgramResult written = RunProgram(StateTool(), {"write", file.string()},
-                                       nlohmann::json{{"Version", "1.1.06"},
-                                                      {"Visits", 3},
-                                                      {"Coins", 777},
-                                                      {"FreeCoinsReadyTime", 123456789.5},
-                                                      {"CurrentLevel", 4}}
-                                           .dump());
-    ASSERT_EQ(written.exitCode, 0) << written.err;
-    std::string bytes = Bytes(file);
+    ASSERT_NO_FATAL_FAILURE(WriteState(file, nlohmann::json{{"Version", "1.1.06"},
+                                                            {"Visits", 3},
+                                                            {"Coins", 777},
+                                                            {"FreeCoinsReadyTime", 123456789.5},
+                                                            {"CurrentLevel", 4}}
+                                                 .dump()));
+    std::string bytes = ReadBytes(file);
     double value = 123456789.5;
     std::string pattern(reinterpret_cast<const char*>(&value), sizeof value);  // little-endian
     std::size_t at = bytes.find(pattern);
@@ -163,7 +141,7 @@ TEST(StateLaunch, AFileCutInsideANumberKeepsTheFieldsBeforeTheCut) {
 
     ProgramResult r = Launch((dir / "data").string());
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    nlohmann::json state = Show(file.string());
+    nlohmann::json state = ShowState(file.string());
     EXPECT_EQ(state["Coins"], 777);
     EXPECT_EQ(state["Visits"], 4);
     // After the cut: lost (not 4), and the game engine makes the missing level level 1.
@@ -171,7 +149,7 @@ TEST(StateLaunch, AFileCutInsideANumberKeepsTheFieldsBeforeTheCut) {
     // The cut file itself is kept.
     const std::vector<std::string> kept = NamesStarting(dir / "data", "dat.a.damaged-");
     ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(Bytes(dir / "data" / kept[0]), bytes.substr(0, at + 3));
+    EXPECT_EQ(ReadBytes(dir / "data" / kept[0]), bytes.substr(0, at + 3));
 }
 
 TEST(StateLaunch, ChangedBytesGiveWayToTheBackupAndTheStrayTemporariesGo) {
@@ -180,10 +158,10 @@ TEST(StateLaunch, ChangedBytesGiveWayToTheBackupAndTheStrayTemporariesGo) {
     ASSERT_EQ(Launch(data.string()).exitCode, 0);  // a new player
     ASSERT_EQ(Launch(data.string()).exitCode, 0);  // its second visit, the first kept
     const std::filesystem::path file = data / "dat.a";
-    const nlohmann::json good = Show(file.string());
+    const nlohmann::json good = ShowState(file.string());
     ASSERT_EQ(good["Visits"], 2);
     // One bit of the visits changed: the file still decodes, to 3 visits.
-    std::string bytes = Bytes(file);
+    std::string bytes = ReadBytes(file);
     const std::size_t at = bytes.find(std::string("\x58\x02", 2));
     ASSERT_NE(at, std::string::npos);
     bytes[at + 1] = 3;
@@ -199,11 +177,11 @@ TEST(StateLaunch, ChangedBytesGiveWayToTheBackupAndTheStrayTemporariesGo) {
     ProgramResult r = Launch(data.string(), {"--events-out", events.string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     // The backup held the first visit: this is the second again.
-    EXPECT_EQ(Show(file.string())["Visits"], 2);
-    EXPECT_EQ(Show(file.string())["Udid"], good["Udid"]);
+    EXPECT_EQ(ShowState(file.string())["Visits"], 2);
+    EXPECT_EQ(ShowState(file.string())["Udid"], good["Udid"]);
     const std::vector<std::string> kept = NamesStarting(data, "dat.a.damaged-");
     ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(Bytes(data / kept[0]), bytes);
+    EXPECT_EQ(ReadBytes(data / kept[0]), bytes);
     const std::vector<std::string> errors = ErrorTexts(events);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("is damaged"), std::string::npos) << errors[0];
@@ -211,7 +189,7 @@ TEST(StateLaunch, ChangedBytesGiveWayToTheBackupAndTheStrayTemporariesGo) {
 
     // From then on the file is whole.
     ASSERT_EQ(Launch(data.string(), {"--events-out", (dir / "again.jsonl").string()}).exitCode, 0);
-    EXPECT_EQ(Show(file.string())["Visits"], 3);
+    EXPECT_EQ(ShowState(file.string())["Visits"], 3);
     EXPECT_TRUE(ErrorTexts(dir / "again.jsonl").empty());
 }
 
@@ -219,7 +197,7 @@ TEST(StateLaunch, AHeadlessRunWhoseLastSaveFailedEndsWithStatus1) {
     TempDir dir;
     const std::filesystem::path data = dir / "data";
     ASSERT_EQ(Launch(data.string()).exitCode, 0);
-    const std::string saved = Bytes(data / "dat.a");
+    const std::string saved = ReadBytes(data / "dat.a");
     // A folder where the backup goes: no save can keep the backup, so none succeeds.
     std::filesystem::remove(data / "dat.a.bak");
     std::filesystem::create_directories(data / "dat.a.bak" / "inside");
@@ -232,12 +210,12 @@ TEST(StateLaunch, AHeadlessRunWhoseLastSaveFailedEndsWithStatus1) {
     const std::vector<std::string> errors = ErrorTexts(events);
     ASSERT_EQ(errors.size(), 1u);  // reported once
     EXPECT_NE(errors[0].find("The state was not saved"), std::string::npos) << errors[0];
-    EXPECT_EQ(Bytes(data / "dat.a"), saved);
+    EXPECT_EQ(ReadBytes(data / "dat.a"), saved);
 
     std::filesystem::remove_all(data / "dat.a.bak");
     ProgramResult fine = Launch(data.string());
     EXPECT_EQ(fine.exitCode, 0) << fine.err;
-    EXPECT_EQ(Show((data / "dat.a").string())["Visits"], 2);
+    EXPECT_EQ(ShowState((data / "dat.a").string())["Visits"], 2);
 }
 
 TEST(StateLaunch, AHugeStateFileIsNotReadWhole) {
@@ -254,6 +232,6 @@ TEST(StateLaunch, AHugeStateFileIsNotReadWhole) {
     struct rusage usage;
     ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &usage), 0);
     EXPECT_LT(usage.ru_maxrss, 512L * 1024) << "kilobytes";
-    EXPECT_EQ(Show(file.string())["Visits"], 2);  // the backup's first visit, counted again
+    EXPECT_EQ(ShowState(file.string())["Visits"], 2);  // the backup's first visit, counted again
     EXPECT_EQ(NamesStarting(data, "dat.a.damaged-").size(), 1u);
 }

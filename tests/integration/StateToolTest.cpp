@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "ProgramScript.h"
 #include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
@@ -14,16 +14,7 @@ using TestSupport::TempDir;
 
 namespace {
 
-// The state tool is built beside the game's program.
-const std::string kTool =
-    (std::filesystem::path(MIRKZAL_EXE).parent_path() / "mirkzal-state").string();
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+const std::string kTool = StateTool();
 
 class StateToolProgram : public ::testing::Test {
 protected:
@@ -47,7 +38,7 @@ TEST_F(StateToolProgram, WrittenRecordsShowAgainAndShownRecordsWriteTheSameFile)
         "CurrentWeapon": "com.zelkor.mirkzal.bow", "FakeChallengers": [10, 20, 30]})";
     ProgramResult wrote = Tool({"write", file}, input);
     ASSERT_EQ(wrote.exitCode, 0) << wrote.err;
-    const std::string bytes = ReadFile(file);
+    const std::string bytes = ReadBytes(file);
 
     ProgramResult shown = Tool({"show", file});
     ASSERT_EQ(shown.exitCode, 0) << shown.err;
@@ -66,12 +57,12 @@ TEST_F(StateToolProgram, WrittenRecordsShowAgainAndShownRecordsWriteTheSameFile)
     const std::string again = (dir / "again.a").string();
     ProgramResult rewrote = Tool({"write", again}, shown.out);
     ASSERT_EQ(rewrote.exitCode, 0) << rewrote.err;
-    EXPECT_EQ(ReadFile(again), bytes);
+    EXPECT_EQ(ReadBytes(again), bytes);
 }
 
 TEST_F(StateToolProgram, BadInputExitsWithTwoAndTheFileStaysAsItWas) {
     ASSERT_EQ(Tool({"write", file}, R"({"Version": "1", "Coins": 5})").exitCode, 0);
-    const std::string before = ReadFile(file);
+    const std::string before = ReadBytes(file);
 
     ProgramResult unknown = Tool({"write", file}, R"({"Version": "1", "Gold": 5})");
     EXPECT_EQ(unknown.exitCode, 2);
@@ -81,7 +72,7 @@ TEST_F(StateToolProgram, BadInputExitsWithTwoAndTheFileStaysAsItWas) {
     EXPECT_EQ(wrongType.exitCode, 2);
     EXPECT_NE(wrongType.err.find("Coins"), std::string::npos) << wrongType.err;
 
-    EXPECT_EQ(ReadFile(file), before);
+    EXPECT_EQ(ReadBytes(file), before);
 }
 
 TEST_F(StateToolProgram, UnreadableFilesExitWithOneAndBadArgumentsWithTwo) {

@@ -11,13 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "GameSession.h"
 #include "ProgramScript.h"
 #include "support/ProgramRun.h"
-#include "support/TempDir.h"
 
 using TestSupport::ProgramResult;
-using TestSupport::RunProgram;
-using TestSupport::TempDir;
 
 namespace {
 
@@ -25,9 +23,12 @@ const std::string kWeapon = "com.zelkor.mirkzal.tripleshot";
 const std::string kSuit = "com.zelkor.mirkzal.suitgold";
 const std::string kDoubleGems = "com.zelkor.mirkzal.doublecoins";
 
-class StoreFlow : public testing::Test {
+class StoreFlow : public GameSession {
 protected:
-    StoreFlow() { std::filesystem::create_directories(data); }
+    StoreFlow() {
+        seed = 3;
+        std::filesystem::create_directories(data);
+    }
 
     // Receipts the store kept from earlier purchases.
     void Receipts(const std::vector<std::string>& products) const {
@@ -35,57 +36,32 @@ protected:
     }
     // A player who has played before (the game opens on the main menu).
     void ReturningPlayer() const {
-        ProgramResult written =
-            RunProgram(StateTool(), {"write", (data / "dat.a").string()},
-                       R"({"Version":"1.1.06","Visits":3,"Games":5,"CurrentLevel":1,)"
-                       R"("LastLevel":1,"Coins":40})");
-        ASSERT_EQ(written.exitCode, 0) << written.err;
+        WriteState(R"({"Version":"1.1.06","Visits":3,"Games":5,"CurrentLevel":1,)"
+                   R"("LastLevel":1,"Coins":40})");
     }
-    ProgramResult RunRaw(double seconds, const std::vector<std::string>& input,
-                         const std::string& settings = "") {
-        const std::string script = (dir / "input.txt").string();
-        std::ofstream file(script);
-        for (const std::string& line : input) file << line;
-        file.close();
-        std::vector<std::string> args = {"--headless",
-                                         "--seconds",
-                                         std::to_string(seconds),
-                                         "--data-dir",
-                                         data.string(),
-                                         "--input",
-                                         script,
-                                         "--now",
-                                         "1800000000",
-                                         "--seed",
-                                         "3"};
+    // The arguments of a run at the store's time, with `settings` as its settings file
+    // when given.
+    std::vector<std::string> Arguments(const std::string& settings) const {
+        std::vector<std::string> args{"--now", "1800000000"};
         if (!settings.empty()) {
             std::ofstream(dir / "settings.json") << settings;
             args.push_back("--settings");
             args.push_back((dir / "settings.json").string());
         }
-        return RunProgram(MIRKZAL_EXE, args);
+        return args;
+    }
+    ProgramResult RunRaw(double seconds, const std::vector<std::string>& input,
+                         const std::string& settings = "") {
+        return Start(seconds, input, Arguments(settings));
     }
     // Runs the game; returns its summary line.
     nlohmann::json Run(double seconds, const std::vector<std::string>& input,
                        const std::string& settings = "") {
-        ProgramResult r = RunRaw(seconds, input, settings);
-        last = r;
-        EXPECT_EQ(r.exitCode, 0) << r.err;
-        if (r.exitCode != 0) return {};
-        return nlohmann::json::parse(r.out.substr(0, r.out.find('\n')));
-    }
-    nlohmann::json Saved() const {
-        ProgramResult r = RunProgram(StateTool(), {"show", (data / "dat.a").string()});
-        EXPECT_EQ(r.exitCode, 0) << r.err;
-        return r.exitCode == 0 ? nlohmann::json::parse(r.out) : nlohmann::json::object();
+        return GameSession::Run(seconds, input, Arguments(settings));
     }
     static bool Holds(const nlohmann::json& list, const std::string& id) {
         return list.is_array() && std::find(list.begin(), list.end(), id) != list.end();
     }
-
-    TempDir dir;
-    std::filesystem::path data = dir / "data";
-    ProgramResult last;
 };
 
 }  // namespace
@@ -134,8 +110,8 @@ TEST_F(StoreFlow, WithBillingOffThereIsNoRestoreAndReceiptsAreLeftAlone) {
     EXPECT_EQ(summary["menu"], "SettingsMenu");
     EXPECT_EQ(summary["popup"], nullptr);
     EXPECT_EQ(summary["owned_weapons"], 1);
-    EXPECT_NE(last.err.find("RestoreTransactionsButton"), std::string::npos)
-        << "the press found nothing to press: " << last.err;
+    EXPECT_NE(err.find("RestoreTransactionsButton"), std::string::npos)
+        << "the press found nothing to press: " << err;
     EXPECT_FALSE(Holds(Saved()["_OwnedWeapons"], kWeapon));
 }
 

@@ -7,93 +7,30 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "GameSession.h"
 #include "ProgramScript.h"
-#include "support/ProgramRun.h"
-#include "support/TempDir.h"
-
-using TestSupport::ProgramResult;
-using TestSupport::RunProgram;
-using TestSupport::TempDir;
 
 namespace {
 
 constexpr double kNow = 1'800'000'000;
 
-class StoreOffers : public testing::Test {
+class StoreOffers : public GameSession {
 protected:
     // A player who has played before (the game opens on the main menu) with 40 gems, the
     // starter-pack offer open until `offerEnds`, and `extra` fields of the state record.
     void Player(double offerEnds, const std::string& extra = "") {
-        std::filesystem::create_directories(data);
-        ProgramResult written =
-            RunProgram(StateTool(), {"write", (data / "dat.a").string()},
-                       R"({"Version":"1.1.06","Visits":3,"Games":5,"CurrentLevel":1,"LastLevel":1,)"
-                       R"("Coins":40,"FreeCoinsReadyTime":4000000000,"StarterPackTimeout":)" +
-                           std::to_string(static_cast<long long>(offerEnds)) + extra + "}");
-        ASSERT_EQ(written.exitCode, 0) << written.err;
+        WriteState(R"({"Version":"1.1.06","Visits":3,"Games":5,"CurrentLevel":1,"LastLevel":1,)"
+                   R"("Coins":40,"FreeCoinsReadyTime":4000000000,"StarterPackTimeout":)" +
+                   std::to_string(static_cast<long long>(offerEnds)) + extra + "}");
     }
-    // Runs the game from kNow for `seconds` with the input lines (and `extra` arguments);
-    // returns the summary.
-    nlohmann::json Run(double seconds, const std::vector<std::string>& input,
-                       std::vector<std::string> extra = {}) {
-        const std::string script = (dir / "input.txt").string();
-        std::ofstream file(script);
-        for (const std::string& line : input) file << line << "\n";
-        file.close();
-        std::vector<std::string> args{"--headless",
-                                      "--seconds",
-                                      std::to_string(seconds),
-                                      "--data-dir",
-                                      data.string(),
-                                      "--input",
-                                      script,
-                                      "--events-out",
-                                      events.string(),
-                                      "--seed",
-                                      "7",
-                                      "--now",
-                                      std::to_string(static_cast<long long>(kNow))};
-        args.insert(args.end(), extra.begin(), extra.end());
-        ProgramResult r = RunProgram(MIRKZAL_EXE, args);
-        err = r.err;
-        EXPECT_EQ(r.exitCode, 0) << r.err;
-        if (r.exitCode != 0) return {};
-        return nlohmann::json::parse(r.out.substr(0, r.out.find('\n')));
+    // Runs the game from kNow for `seconds` with the input lines; returns the summary.
+    nlohmann::json Run(double seconds, const std::vector<std::string>& input) {
+        return GameSession::Run(seconds, input,
+                                {"--now", std::to_string(static_cast<long long>(kNow))});
     }
-    nlohmann::json Saved() const {
-        ProgramResult r = RunProgram(StateTool(), {"show", (data / "dat.a").string()});
-        EXPECT_EQ(r.exitCode, 0) << r.err;
-        return r.exitCode == 0 ? nlohmann::json::parse(r.out) : nlohmann::json::object();
-    }
-    // The warnings on standard error of the last run that mention `text`.
-    std::vector<std::string> Warnings(const std::string& text) const {
-        std::vector<std::string> found;
-        std::istringstream lines(err);
-        for (std::string line; std::getline(lines, line);) {
-            if (line.starts_with("[warning]") && line.find(text) != std::string::npos) {
-                found.push_back(line);
-            }
-        }
-        return found;
-    }
-    std::vector<nlohmann::json> Events(const std::string& name) const {
-        std::vector<nlohmann::json> found;
-        std::ifstream in(events);
-        for (std::string line; std::getline(in, line);) {
-            nlohmann::json event = nlohmann::json::parse(line);
-            if (event.value("event", "") == name) found.push_back(std::move(event));
-        }
-        return found;
-    }
-
-    TempDir dir;
-    std::filesystem::path data = dir / "data";
-    std::filesystem::path events = dir / "events.jsonl";
-    std::string err;
 };
 
 }  // namespace

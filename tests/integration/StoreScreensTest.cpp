@@ -5,19 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "GameSession.h"
 #include "ProgramScript.h"
-#include "support/ProgramRun.h"
-#include "support/TempDir.h"
-
-using TestSupport::ProgramResult;
-using TestSupport::RunProgram;
-using TestSupport::TempDir;
 
 namespace {
 
@@ -27,39 +21,24 @@ std::string Id(const std::string& suffix) {
     return kPrefix + suffix;
 }
 
-class StoreScreens : public testing::Test {
+class StoreScreens : public GameSession {
 protected:
     // A player who has played before (the game opens on the main menu) and owns the
     // starting weapon and `owned`, with `current` in hand.
     void Player(const std::vector<std::string>& owned, const std::string& current) {
-        std::filesystem::create_directories(data);
         nlohmann::json weapons = nlohmann::json::array({Id("normal")});
         for (const std::string& id : owned) weapons.push_back(Id(id));
         nlohmann::json record = {{"Version", "1.1.06"}, {"Visits", 3},      {"Games", 5},
                                  {"CurrentLevel", 1},  {"LastLevel", 1},   {"_OwnedWeapons", weapons},
                                  {"CurrentWeapon", Id(current)}};
-        ProgramResult written = RunProgram(StateTool(), {"write", Save()}, record.dump());
-        ASSERT_EQ(written.exitCode, 0) << written.err;
+        WriteState(record);
     }
-    std::string Save() const { return (data / "dat.a").string(); }
     // Runs the game for `seconds` with the script; the summary line.
     nlohmann::json Run(double seconds, const std::string& script,
-                       std::vector<std::string> extra = {}) {
-        const std::string path = (dir / "input.txt").string();
-        std::ofstream(path) << script;
-        std::vector<std::string> args{"--headless", "--seconds", std::to_string(seconds),
-                                      "--data-dir", data.string(), "--input", path, "--seed", "7"};
-        args.insert(args.end(), extra.begin(), extra.end());
-        ProgramResult r = RunProgram(MIRKZAL_EXE, args);
-        EXPECT_EQ(r.exitCode, 0) << r.err;
-        EXPECT_EQ(r.err.find("can be pressed"), std::string::npos) << r.err;
-        if (r.exitCode != 0) return {};
-        return nlohmann::json::parse(r.out.substr(0, r.out.find('\n')));
-    }
-    nlohmann::json Saved() const {
-        ProgramResult shown = RunProgram(StateTool(), {"show", Save()});
-        EXPECT_EQ(shown.exitCode, 0) << shown.err;
-        return nlohmann::json::parse(shown.out);
+                       const std::vector<std::string>& extra = {}) {
+        nlohmann::json summary = GameSession::Run(seconds, {script}, extra);
+        EXPECT_EQ(err.find("can be pressed"), std::string::npos) << err;
+        return summary;
     }
     std::vector<std::string> Owned() const {
         std::vector<std::string> owned;
@@ -67,12 +46,7 @@ protected:
         for (const auto& id : saved["_OwnedWeapons"]) owned.push_back(id.get<std::string>());
         return owned;
     }
-    std::string Receipts() const {
-        std::ifstream in(data / "purchases.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string Receipts() const { return ReadBytes(data / "purchases.json"); }
     // A finger dragging the weapons row sideways by `fraction` of the screen's width, a
     // move every frame for half a second, from the row's centre.
     static std::string Drag(double at, double fraction) {
@@ -85,9 +59,6 @@ protected:
         lines << at + 31 / 60.0 << " up " << 0.5 + fraction << " " << kY << "\n";
         return lines.str();
     }
-
-    TempDir dir;
-    std::filesystem::path data = dir / "data";
 };
 
 }  // namespace
