@@ -37,15 +37,14 @@ std::unique_ptr<AdNetwork> HouseAdNetwork::Create(const Settings& settings) {
 HouseAdNetwork::HouseAdNetwork(Options options) : options_(std::move(options)) {}
 
 HouseAdNetwork::~HouseAdNetwork() {
-    if (HttpClient* web = Runtime::HasCurrent() ? Runtime::Current().FindService<HttpClient>()
-                                                 : nullptr) {
+    // With its screen alive, the runtime that runs the downloads is alive too.
+    if (screen_ == nullptr) return;
+    screen_->network = nullptr;
+    if (HttpClient* web = Web()) {
         for (std::uint64_t id : requests_) web->Cancel(id);
     }
-    if (screen_ != nullptr) {
-        screen_->network = nullptr;
-        if (Runtime::HasCurrent() && Runtime::Current().IsAlive(screenObject_)) {
-            GameObject::Destroy(screenObject_);
-        }
+    if (Runtime::HasCurrent() && Runtime::Current().IsAlive(screenObject_)) {
+        GameObject::Destroy(screenObject_);
     }
 }
 
@@ -387,6 +386,8 @@ void HouseAdNetwork::Step(double realDelta) {
 }
 
 void HouseAdNetwork::ForgetScreen() {
+    // The runtime is ending: its web client drops the downloads with it.
+    requests_.clear();
     screen_ = nullptr;
     screenObject_ = nullptr;
     if (showing_ != Showing::Nothing) EndShow(watched_);
