@@ -159,27 +159,32 @@ std::string HouseAdCreatives::Resolve(const std::string& base, const std::string
 std::shared_ptr<Picture> HouseAdCreatives::Poster(Color top, Color bottom) {
     const int w = kPosterWidth;
     const int h = kPosterHeight;
+    const float unit = static_cast<float>(h) / 180.0f;
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
-    auto mix = [](float a, float b, float t) { return a + (b - a) * t; };
+    auto mix = [](Color a, Color b, float t) {
+        t = std::clamp(t, 0.0f, 1.0f);
+        return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
+    };
     const Color sun{1.0f, 0.93f, 0.62f, 1};
     const Color hillFar{bottom.r * 0.55f, bottom.g * 0.55f, bottom.b * 0.55f, 1};
     const Color hillNear{top.r * 0.45f, top.g * 0.45f, top.b * 0.45f, 1};
+    const float sunRadius = 30 * unit;
+    const float glowRadius = 42 * unit;
     for (int y = 0; y < h; ++y) {
-        const float t = static_cast<float>(y) / static_cast<float>(h - 1);
+        const float fy = static_cast<float>(y);
         for (int x = 0; x < w; ++x) {
-            Color c{mix(top.r, bottom.r, t), mix(top.g, bottom.g, t), mix(top.b, bottom.b, t), 1};
-            const float dx = static_cast<float>(x - w * 3 / 4);
-            const float dy = static_cast<float>(y - h / 3);
-            const float distance = std::sqrt(dx * dx + dy * dy);
-            if (distance < 30) {
-                c = sun;
-            } else if (distance < 40) {
-                const float glow = (40 - distance) / 10 * 0.5f;
-                c = Color{mix(c.r, sun.r, glow), mix(c.g, sun.g, glow), mix(c.b, sun.b, glow), 1};
-            }
             const float fx = static_cast<float>(x);
-            if (y > h * 0.62f + 14 * std::sin(fx * 0.025f)) c = hillFar;
-            if (y > h * 0.78f + 10 * std::sin(fx * 0.04f + 1.7f)) c = hillNear;
+            Color c = mix(top, bottom, fy / static_cast<float>(h - 1));
+            const float dx = fx - static_cast<float>(w) * 0.75f;
+            const float dy = fy - static_cast<float>(h) / 3;
+            const float distance = std::sqrt(dx * dx + dy * dy);
+            // Edges are blended over a pixel, so the poster stays smooth when scaled up.
+            c = mix(c, sun, (glowRadius - distance) / (glowRadius - sunRadius) * 0.45f);
+            c = mix(c, sun, sunRadius + 0.5f - distance);
+            const float far = h * 0.62f + 14 * unit * std::sin(fx / unit * 0.025f);
+            c = mix(c, hillFar, fy - far + 0.5f);
+            const float near = h * 0.78f + 10 * unit * std::sin(fx / unit * 0.04f + 1.7f);
+            c = mix(c, hillNear, fy - near + 0.5f);
             std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * w + x) * 4];
             p[0] = static_cast<std::uint8_t>(std::clamp(c.r, 0.0f, 1.0f) * 255);
             p[1] = static_cast<std::uint8_t>(std::clamp(c.g, 0.0f, 1.0f) * 255);

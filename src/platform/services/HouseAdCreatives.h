@@ -41,8 +41,8 @@ public:
     static constexpr std::size_t kMaxTitleLength = 60;
     static constexpr int kMaxRewardAmount = 1000;
     // The poster drawn for a creative without a picture of its own.
-    static constexpr int kPosterWidth = 320;
-    static constexpr int kPosterHeight = 180;
+    static constexpr int kPosterWidth = 640;
+    static constexpr int kPosterHeight = 360;
 
     std::vector<Creative> creatives;
     // Zero when the list names none.

@@ -117,7 +117,7 @@ HouseAdScreen& HouseAdScreen::Build(HouseAdNetwork& network) {
     GameObject& band = Node("AdTitleBand", cover, {0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {0, 96});
     AddImage(band, kBand, false);
     GameObject& titleNode = Node("AdTitle", band, {0, 0}, {1, 1}, {0, 0.5f}, {40, 0}, {-260, 0});
-    screen.title = &AddText(titleNode, "", 34, kWhite, TextAnchor::MiddleLeft, true);
+    screen.title = &AddText(titleNode, "", 28, kWhite, TextAnchor::MiddleLeft, true);
     GameObject& play = Node("AdPlayNow", band, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-28, 0}, {190, 58});
     AddImage(play, kPlay, false);
     AddText(Fill("AdPlayNowText", play), "Play now", 28, kWhite, TextAnchor::MiddleCenter, true);
