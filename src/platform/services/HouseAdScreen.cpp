@@ -11,6 +11,7 @@
 #include "platform/canvas/Image.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/canvas/Text.h"
+#include "platform/input/Input.h"
 #include "platform/render/Picture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
@@ -180,6 +181,11 @@ std::shared_ptr<const AudioClip> HouseAdScreen::Jingle() {
 
 void HouseAdScreen::Update() {
     if (network == nullptr) return;
+    // The back key leaves a full-screen ad as its close button does, once that shows.
+    if (network->showing() != HouseAdNetwork::Showing::Nothing &&
+        Input::Current().GetKeyDown(Key::Escape)) {
+        network->Close();
+    }
     network->Step(Time::unscaledDeltaTime());
     if (network == nullptr) return;  // a listener let the network go
     ShowFullScreen();

@@ -20,7 +20,7 @@ class Text;
 // so nothing under it reacts, with the creative's picture "AdCard" (a click opens the
 // creative's page), its title, the "Ad" mark and "AdCloseButton"), and the banner strip
 // "AdBanner" along the bottom edge. An interstitial's close button appears after the
-// network's close delay; a rewarded video moves its picture, counts down to the reward
+// network's close delay (the back key closes it too, from then on); a rewarded video moves its picture, counts down to the reward
 // with a progress bar and plays a jingle, and can be closed at any time. Its Update is the
 // network's frame step, then it shows what the network shows.
 class HouseAdScreen : public Component {

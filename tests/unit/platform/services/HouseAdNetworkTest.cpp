@@ -143,6 +143,10 @@ protected:
         runtime.input().Queue(Platform::PointerEvent{0, Platform::PointerPhase::Up, point});
         Frames(1);
     }
+    void PressBack() {
+        runtime.input().Queue(Platform::Key::Escape);
+        Frames(1);
+    }
     // A scripted press by name; false when nothing of that name can be pressed.
     bool Press(const std::string& name) {
         const std::vector<Vector2> spots = Platform::NamedControls::Pressable(runtime, name);
@@ -200,6 +204,8 @@ TEST_F(HouseAdNetworkTest, AnInterstitialLoadsLaterShowsOverTheMenusAndClosesAft
     EXPECT_EQ(opened[0], ads.shownCreative()->target);
     EXPECT_EQ(events.back(), "interstitial clicked");
 
+    PressBack();
+    EXPECT_TRUE(Shown(HouseAdScreen::CARD)) << "the back key waits for the close button too";
     Seconds(1);
     ASSERT_TRUE(Press(HouseAdScreen::CLOSE_BUTTON)) << "the close button appears after the delay";
     EXPECT_EQ(events.back(), "interstitial closed");
@@ -284,7 +290,7 @@ TEST_F(HouseAdNetworkTest, ARewardedVideoClosedEarlyPaysNothing) {
     Seconds(1);
     TapAt({300, 300});
     EXPECT_EQ(opened.size(), 1u) << "a click on the clip opens the creative's page";
-    ASSERT_TRUE(Press(HouseAdScreen::CLOSE_BUTTON));
+    PressBack();  // as the close button does
     Seconds(3);
     EXPECT_EQ(events, (Events{"video opened", "video unavailable", "video clicked", "video closed",
                               "video available"}));
