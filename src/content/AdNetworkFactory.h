@@ -8,8 +8,7 @@
 namespace Content {
 
 // Makes the ad network client the game shows its ads through, from the settings (the ad
-// server's address, the fill rate). Null when this build has no network client: the ads
-// manager then finds no provider and every ad check answers no.
+// server's address, the fill rate): the house-ad network.
 class AdNetworkFactory {
 public:
     static std::unique_ptr<Platform::AdNetwork> CreateAdNetwork(const Platform::Settings& settings);
