@@ -15,6 +15,7 @@ namespace Platform {
 class GameObject;
 class HouseAdScreen;
 class Settings;
+struct HttpResponse;
 
 // The house-ad network: the game's own ads (other games of the house) served like an
 // outside network's. Creatives come from an ad server (`ads_url`, a JSON list, see
@@ -126,7 +127,7 @@ private:
     void Raise(std::function<void()> notification);
     void StartCreatives();
     void UseBuiltIn(const std::string& problem);
-    void OnListArrived(const struct HttpResponse& response);
+    void OnListArrived(const HttpResponse& response);
     void FetchPictures();
     void CreativesReady();
     bool Fills();
@@ -146,15 +147,12 @@ private:
     int picturesPending_ = 0;
 
     Load interstitialLoad_;
-    bool interstitialRequested_ = false;
     std::optional<int> interstitial_;  // the loaded creative
     Load videoLoad_;
-    bool videoRequested_ = false;
     std::optional<int> video_;
     std::optional<bool> videoAvailable_;
     double videoRetryIn_ = -1;
     Load bannerLoad_;
-    bool bannerRequested_ = false;
     bool bannerLoaded_ = false;
     bool bannerWanted_ = false;
     bool bannerShown_ = false;
