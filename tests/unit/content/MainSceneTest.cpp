@@ -34,6 +34,7 @@
 #include "gameplay/world/StartCinematic.h"
 #include "gameplay/world/SunCollider.h"
 #include "gameplay/world/Sunstone.h"
+#include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasSystem.h"
 #include "platform/core/Random.h"
 #include "platform/render/Camera.h"
