@@ -190,7 +190,7 @@ const std::vector<MenuTemplates::ButtonSpot>& MenuTemplates::ButtonSpots() {
         {Menu::LevelsMenu, "PlayButton", {480, 60}},
         {Menu::LevelsMenu, "BackButton", {136, 56}},
         {Menu::GameOverMenu, "LevelsButton", {853, 72}},
-        {Menu::RewardedVideoRewardPopup, "OkButton", {480, 186}},
+        {Menu::RewardedVideoRewardPopup, "OkButton", {480, 166}},
         {Menu::CrossPromoImagePopup, "OpenButton", {480, 126}},
         {Menu::CrossPromoImagePopup, "CloseButton", {734, 460}},
     };
