@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,8 +11,13 @@
 #include "advertising/AdsConfig.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
+#include "reporting/BI.h"
 #include "state/IConfigurable.h"
 #include "utils/EnumNames.h"
+
+namespace Platform {
+class AdvertisingIdSource;
+}  // namespace Platform
 
 namespace Zelkor::Advertising {
 
@@ -84,6 +91,11 @@ public:
     // platform on first use.
     static std::string ADID();
     static bool limitTracking();
+    // Where the advertising-id data comes from (this platform's answer by default); a
+    // failed query is reported once per launch and asked again at the next use.
+    static void SetAdvertisingIdSource(std::unique_ptr<Platform::AdvertisingIdSource> source);
+    static std::string _adid;
+    static bool _limitTracking;
 
     // Notifications from the providers.
     static void OnStaticAdShown();
@@ -99,6 +111,18 @@ public:
     static void OnOfferWallClosed();
     static void OnOfferWallCredited(int amount);
 
+    // Event records with the single key "type": the current provider's TypeName(), or null.
+    static Reporting::EventRecord GetStaticAdEventData();
+    static Reporting::EventRecord GetRewardedVideoEventData();
+    static Reporting::EventRecord GetOfferWallEventData();
+
+    // The provider object behind a network's name; null for networks without an adapter.
+    virtual IAdsProvider* ResolveProvider(Provider provider);
+
+    // Back to a fresh launch's static values (no advertising id asked yet, nothing
+    // reported), for tests.
+    static void ResetStatics();
+
     void Init(const std::shared_ptr<const Utils::JsonDictionary>& config) override;
     void Reconfigure(const std::shared_ptr<const Utils::JsonDictionary>& config) override;
 
@@ -107,6 +131,22 @@ public:
     void OnDisable() override;
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
+
+private:
+    template <class Kind, class Test>
+    Kind* ChooseProvider(const std::vector<ProviderUsage>& list, Test test);
+    // The provider that can show now (the check and the show both choose).
+    IStaticAdsProvider* ChooseStaticAdProvider();
+    IRewardedVideoAdsProvider* ChooseRewardedVideoProvider();
+    IOfferWallProvider* ChooseOfferWallProvider();
+    void SetUpStaticAdProvider(IStaticAdsProvider& provider);
+    void SetUpRewardedVideoProvider(IRewardedVideoAdsProvider& provider);
+    void SetUpOfferWallProvider(IOfferWallProvider& provider);
+    void ApplyPlacements(const std::vector<PlacementChance>& placements,
+                         const std::optional<int>& rvLimit);
+    template <class Kind, class SetUp>
+    void RegisterNewProviders(const std::vector<ProviderUsage>& current,
+                              const std::vector<ProviderUsage>& next, SetUp setUp);
 };
 
 }  // namespace Zelkor::Advertising

@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <memory>
 
+#include "advertising/GameAds.h"
+#include "advertising/SupersonicAdsProvider.h"
+#include "content/AdNetworkFactory.h"
+#include "content/AdsValues.h"
 #include "content/AssetText.h"
 #include "content/NotificationValues.h"
 #include "economy/GameIAP.h"
@@ -47,6 +51,22 @@ void AddStore(GameObject& services) {
     iap.SetBilling(std::move(billing));
 }
 
+// The ads manager on its own object kept across scene loads, with the scene's provider
+// lists; the network behind it only when ads are switched on.
+void AddAds() {
+    const Settings& settings = Settings::Current();
+    Zelkor::Advertising::SupersonicAdsProvider::Reset();
+    if (settings.ServiceEnabled("ads")) {
+        Zelkor::Advertising::SupersonicAdsProvider::SetNetwork(
+            AdNetworkFactory::CreateAdNetwork(settings), settings.AdsAppKey());
+    }
+    GameObject* object = GameObject::Create(GameServices::kAdsObjectName);
+    object->SetActive(false);
+    AdsValues::LoadAsset().ApplyTo(object->AddComponent<Product::Advertising::GameAds>());
+    Runtime::Current().DontDestroyOnLoad(object);
+    object->SetActive(true);
+}
+
 bool StateFileExists() {
     std::error_code error;
     for (const std::string& file :
@@ -71,6 +91,7 @@ bool GameServices::Start() {
     services->AddComponent<Zelkor::Engagement::NotificationsManager>().hourRanges =
         NotificationValues::LoadAsset().hourRanges;
     AddStore(*services);
+    AddAds();
     // Receipts a stored state misses are grants lost on the way; a new player restores.
     Zelkor::InAppPurchase::IAP::instance->grantReceiptsAtStart = StateFileExists();
     Zelkor::GameStateManager::Load();

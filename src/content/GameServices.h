@@ -15,6 +15,8 @@ class GameServices {
 public:
     static constexpr const char* kObjectName = "Game Services";
     static constexpr const char* kReceiptsFile = "purchases.json";
+    // The ads manager's own object, also kept across scene loads.
+    static constexpr const char* kAdsObjectName = "Ads";
     // Creates the object in the current runtime and loads the player state. Returns false
     // when the state file could not be read: the failure is reported and the game quits.
     static bool Start();

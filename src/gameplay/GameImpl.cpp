@@ -7,6 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "advertising/Ads.h"
+#include "advertising/GameAds.h"
+#include "advertising/SupersonicAdsProvider.h"
 #include "audio/AudioManager.h"
 #include "collections/GameObjectPool.h"
 #include "collections/PoolCollection.h"
@@ -51,10 +54,18 @@ using Zelkor::GameState;
 using Zelkor::UI::Menu;
 using Zelkor::UI::UIManager;
 
-// The advertising rewards' thresholds for an interstitial after a run: more runs than
-// this, and a run longer than this many seconds.
-constexpr std::uint32_t GAMES_TO_START_STATIC_ADS = 3;
-constexpr float MIN_GAME_TIME_FOR_STATIC_AD = 0.1f;
+using Product::Advertising::GameAds;
+
+// The ad network's banner is shown during runs only.
+void SetBannerShown(bool shown) {
+    Platform::AdNetwork* network = Zelkor::Advertising::SupersonicAdsProvider::network();
+    if (network == nullptr) return;
+    if (shown) {
+        network->DisplayBanner();
+    } else {
+        network->HideBanner();
+    }
+}
 
 GameState* State() {
     return GameState::instance.get();
@@ -195,6 +206,7 @@ void GameImpl::ResetGame() {
     StopListeningForSaveMeDismissed();
     saveMeOffered_ = false;
     offeringSaveMe_ = false;
+    SetBannerShown(false);
 
     ReturnPooledObjects();
     if (lottery != nullptr && lottery->activeInHierarchy()) {
@@ -270,7 +282,7 @@ void GameImpl::StartNewGame() {
         data->Set("type", State()->CurrentWeapon);
     }
     Zelkor::Reporting::BI::Event("GameStarted", data);
-    // Showing the banner waits for the adverts.
+    SetBannerShown(true);
 }
 
 void GameImpl::TutorialOver() {
@@ -454,10 +466,16 @@ void GameImpl::OnGameOver() {
     }
     Zelkor::GameStateManager::Save();
 
-    if (state != nullptr && state->Games > GAMES_TO_START_STATIC_ADS &&
-        lastGameDuration > MIN_GAME_TIME_FOR_STATIC_AD) {
+    SetBannerShown(false);
+    if (state != nullptr && state->Games > GameAds::GAMES_TO_START_STATIC_ADS &&
+        lastGameDuration > GameAds::MIN_GAME_TIME_FOR_STATIC_AD) {
         Zelkor::Utils::DebugUtils::Log("Show Interstitial");
-        // Asking the advertising network for a ready interstitial waits for the adverts.
+        // Through the manager: a paying buyer gets none, the placement's chance applies.
+        using Zelkor::Advertising::Ads;
+        using Zelkor::Advertising::AdsConfig;
+        if (Ads::ShouldShowStaticAd(AdsConfig::Placement::GameOver, false)) {
+            Ads::ShowStaticAd(AdsConfig::Placement::GameOver);
+        }
     }
 
     PlaySound(highscoreBroken_ ? highscoreEndGameSound : gameOverSound);

@@ -25,6 +25,10 @@ standard input ends (the test program closed it or died). Serves:
   /config?doc=D[&status=N]
                       N (200 unless given) with the text D (UTF-8) as an application/json
                       body, to serve a given document
+  /ads/creatives[?reward=N]
+                      200, a house-ad creative list of two creatives: "Server Game One"
+                      with the picture /picture.png and "Server Game Two" with the
+                      missing picture /missing; with reward=N it sets "reward_amount" N
   /collect?key=K&bucket=B[&fail=N|all]
                       POST of a signed event envelope {"table","data","auth"}: checks that
                       "table" is "zelkor.zelkor_events", "data" is a text holding a JSON
@@ -185,6 +189,15 @@ class Handler(BaseHTTPRequestHandler):
             with collected_lock:
                 posts = list(collected.get(query.get("bucket", [""])[0], []))
             self.reply(200, json.dumps(posts).encode(), content_type="application/json")
+        elif url.path == "/ads/creatives":
+            listing = {"creatives": [
+                {"title": "Server Game One", "target": "https://one.example/play",
+                 "picture": "/picture.png"},
+                {"title": "Server Game Two", "target": "https://two.example/play",
+                 "picture": "/missing", "colors": ["#102030", "#405060"]}]}
+            if "reward" in query:
+                listing["reward_amount"] = int(query["reward"][0])
+            self.reply(200, json.dumps(listing).encode(), content_type="application/json")
         elif url.path == "/config":
             document = query.get("doc", [""])[0].encode("utf-8")
             status = int(query.get("status", ["200"])[0])

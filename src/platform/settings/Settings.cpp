@@ -32,7 +32,26 @@ const TextKey kTextKeys[] = {
     {"ads_app_key", &Settings::Values::adsAppKey},
     {"notification_plugin_class", &Settings::Values::notificationPluginClass},
     {"billing_sandbox_failure", &Settings::Values::billingSandboxFailure},
+    {"ads_url", &Settings::Values::adsUrl},
 };
+
+struct NumberKey {
+    const char* name;
+    double Settings::Values::*field;
+    double minimum;
+    double maximum;
+};
+
+// The number settings, after the texts in Describe(), with their ranges.
+const NumberKey kNumberKeys[] = {
+    {"ads_fill_rate", &Settings::Values::adsFillRate, 0, 1},
+    {"ads_video_seconds", &Settings::Values::adsVideoSeconds, 1, 60},
+};
+
+// A number as messages show it: whole numbers without a fraction.
+std::string NumberText(double value) {
+    return Json(value).dump();
+}
 
 constexpr const char* kBillingFailureKey = "billing_sandbox_failure";
 
@@ -95,6 +114,20 @@ void Apply(const Json& settings, Settings::Values& values, std::string_view sour
     for (const auto& [key, value] : settings.items()) {
         if (key == kServicesKey) {
             ApplyServices(value, values, source);
+            continue;
+        }
+        const NumberKey* number = nullptr;
+        for (const NumberKey& candidate : kNumberKeys) {
+            if (key == candidate.name) number = &candidate;
+        }
+        if (number != nullptr) {
+            if (!value.is_number() || value.get<double>() < number->minimum ||
+                value.get<double>() > number->maximum) {
+                Reject(Quoted(key) + " must be a number from " + NumberText(number->minimum) +
+                           " to " + NumberText(number->maximum),
+                       source);
+            }
+            values.*(number->field) = value.get<double>();
             continue;
         }
         const TextKey* known = nullptr;
@@ -187,6 +220,7 @@ std::string Settings::Describe() const {
         const std::string& value = values_.*(key.field);
         description[key.name] = key.field == &Values::eventsKey && !value.empty() ? kMask : value;
     }
+    for (const NumberKey& key : kNumberKeys) description[key.name] = values_.*(key.field);
     nlohmann::ordered_json services;
     for (const std::string& name : ServiceNames()) services[name] = values_.services.at(name);
     description[kServicesKey] = services;

@@ -37,6 +37,11 @@ public:
     // The game's page on the social network, which the like-us popup opens.
     const std::string& SocialPageUrl() const { return values_.socialPageUrl; }
     const std::string& AdsAppKey() const { return values_.adsAppKey; }
+    // The house-ad network: the ad server's creative list (empty: the built-in creatives),
+    // the chance 0..1 that an ad load fills, and a rewarded video's length in seconds.
+    const std::string& AdsUrl() const { return values_.adsUrl; }
+    double AdsFillRate() const { return values_.adsFillRate; }
+    double AdsVideoSeconds() const { return values_.adsVideoSeconds; }
     const std::string& NotificationPluginClass() const { return values_.notificationPluginClass; }
     // How the sandbox store ends the next confirmed purchase: "" (it completes),
     // "declined" or "unreachable".
@@ -65,6 +70,9 @@ public:
         std::string adsAppKey;
         std::string notificationPluginClass;
         std::string billingSandboxFailure;
+        std::string adsUrl;
+        double adsFillRate = 1;
+        double adsVideoSeconds = 15;
         std::map<std::string, bool, std::less<>> services;
     };
 
