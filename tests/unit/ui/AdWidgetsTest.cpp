@@ -9,6 +9,8 @@
 
 #include "MenuWorld.h"
 #include "advertising/Ads.h"
+#include "advertising/IRewardedVideoAdsProvider.h"
+#include "advertising/IStaticAdsProvider.h"
 #include "advertising/ui/CrossPromoConfig.h"
 #include "advertising/ui/CrossPromoImage.h"
 #include "advertising/ui/ExitWithAdButton.h"
@@ -257,6 +259,167 @@ TEST_F(AdWidgets, TheRewardTextShowsTheRewardParameter) {
         reward.Init(c.parameters);
         EXPECT_EQ(reward.GetComponent<Platform::Text>()->text(), c.shown);
     }
+}
+
+
+// A provider of static ads and rewarded videos whose availability the test sets; it writes
+// the shows it is asked for.
+class StandInNetwork : public Zelkor::Advertising::IStaticAdsProvider,
+                       public Zelkor::Advertising::IRewardedVideoAdsProvider {
+public:
+    // How many more availability checks answer yes (negative: all).
+    int staticChecks = 0;
+    bool video = false;
+    int staticShows = 0, videoShows = 0;
+
+    void Init() override {}
+    void RegisterEvents() override {}
+    void UnregisterEvents() override {}
+    void OnPauseChanged(bool) override {}
+    std::string TypeName() const override { return "Test.StandInNetwork"; }
+    bool clickClosesStaticAd() const override { return false; }
+    void InitStaticAd(AdsConfig::Placement) override {}
+    void LoadStaticAd() override {}
+    bool CanShowStaticAd() override {
+        if (staticChecks == 0) return false;
+        if (staticChecks > 0) --staticChecks;
+        return true;
+    }
+    void ShowStaticAd() override { ++staticShows; }
+    void DestroyStaticAd() override {}
+    void InitRewardedVideo() override {}
+    void LoadRewardedVideo() override {}
+    bool CanShowRewardedVideo() override { return video; }
+    void ShowRewardedVideo() override { ++videoShows; }
+};
+
+// The ads manager with the stand-in as its only network.
+class StandInAds : public Ads {
+public:
+    Zelkor::Advertising::IAdsProvider* network = nullptr;
+    Zelkor::Advertising::IAdsProvider* ResolveProvider(Provider provider) override {
+        return provider == Provider::Vungle ? network : nullptr;
+    }
+};
+
+// The menu world with an ads manager over the stand-in network, on a later visit.
+class WithAds : public AdWidgets {
+protected:
+    WithAds() {
+        Ads::ResetStatics();
+        Zelkor::GameState::instance->Visits = 5;
+        adsObject = GameObject::Create("Ads");
+        adsObject->SetActive(false);
+        auto& ads = adsObject->AddComponent<StandInAds>();
+        ads.network = &network;
+        ads.staticAdProviders = {{Ads::Provider::Vungle, 1}};
+        ads.rewardedVideoProviders = {{Ads::Provider::Vungle, 1}};
+        adsObject->SetActive(true);
+        ads.Init(nullptr);
+        manager_ = &ads;
+    }
+    ~WithAds() override {
+        GameObject::DestroyImmediate(adsObject);
+        Ads::ResetStatics();
+    }
+    StandInAds& ads() { return *manager_; }
+
+    StandInNetwork network;
+    GameObject* adsObject = nullptr;
+
+private:
+    StandInAds* manager_ = nullptr;
+};
+
+TEST_F(WithAds, TheExitShowsTheExitAdAndQuitsWhenItCloses) {
+    network.staticChecks = -1;
+    auto& exit = Make<AdUI::ExitWithAdButton>();
+    Click(exit);
+    EXPECT_EQ(network.staticShows, 1);
+    Frames(10);
+    EXPECT_FALSE(runtime.quitRequested());
+    Ads::OnStaticAdClosed();
+    EXPECT_TRUE(runtime.quitRequested());
+    EXPECT_TRUE(Ads::OnStaticAdClosedEvent.Empty());
+    EXPECT_TRUE(Ads::OnStaticAdShowFailedEvent.Empty());
+}
+
+// A failed show quits at once: reported by the network after the show, or found by the
+// manager at the show itself (the ad available at the check has gone).
+TEST_F(WithAds, TheExitQuitsAtOnceWhenItsAdFailsToShow) {
+    network.staticChecks = -1;
+    auto& exit = Make<AdUI::ExitWithAdButton>();
+    Click(exit);
+    ASSERT_FALSE(runtime.quitRequested());
+    Ads::OnStaticAdShowFailed("the network has no fill");
+    EXPECT_TRUE(runtime.quitRequested());
+    EXPECT_TRUE(Ads::OnStaticAdClosedEvent.Empty());
+    EXPECT_TRUE(Ads::OnStaticAdShowFailedEvent.Empty());
+}
+
+TEST_F(WithAds, TheExitQuitsAtOnceWhenTheAdIsGoneByTheShow) {
+    network.staticChecks = 1;  // yes at the check, no at the show
+    auto& exit = Make<AdUI::ExitWithAdButton>();
+    Click(exit);
+    EXPECT_EQ(network.staticShows, 0);
+    EXPECT_TRUE(runtime.quitRequested());
+}
+
+TEST_F(WithAds, TheExitStopsWaitingWhenItsButtonGoes) {
+    network.staticChecks = -1;
+    auto& exit = Make<AdUI::ExitWithAdButton>();
+    Click(exit);
+    exit.gameObject().SetActive(false);
+    EXPECT_TRUE(Ads::OnStaticAdClosedEvent.Empty());
+    EXPECT_TRUE(Ads::OnStaticAdShowFailedEvent.Empty());
+    Ads::OnStaticAdClosed();
+    EXPECT_FALSE(runtime.quitRequested());
+}
+
+TEST_F(WithAds, TheStaticAdPopupShowsItsAdAndClosesWhenTheShowFails) {
+    Screen(Menu::StaticAdPopup, [] {
+        ScreenContent content = UITest::Still();
+        content.build = [](Platform::GameObject& root) {
+            GameObject::Create("StaticAd", &root)->AddComponent<AdUI::StaticAdPopup>();
+        };
+        return content;
+    }());
+    network.staticChecks = -1;
+    manager->ShowPopup(Menu::StaticAdPopup, std::nullopt, false);
+    Settle();
+    EXPECT_EQ(network.staticShows, 1);
+    EXPECT_TRUE(Shown(Menu::StaticAdPopup));
+    Ads::OnStaticAdShowFailed("the network has no fill");
+    Settle();
+    EXPECT_FALSE(Shown(Menu::StaticAdPopup));
+    EXPECT_TRUE(manager->popups.empty());
+}
+
+TEST_F(WithAds, TheRewardedVideoButtonPlaysAVideoAndHidesOnceNoneIsLeft) {
+    network.video = true;
+    auto& button = Make<AdUI::RewardedVideoButton>();
+    EXPECT_TRUE(button.ShouldDraw());
+    Click(button);
+    EXPECT_EQ(network.videoShows, 1);
+    // Closed with another video ready: it stays.
+    Ads::OnRewardedVideoClosed();
+    EXPECT_TRUE(button.gameObject().activeSelf());
+    EXPECT_TRUE(Ads::OnRewardedVideoClosedEvent.Empty());
+    // Closed with none left: it goes.
+    Click(button);
+    network.video = false;
+    Ads::OnRewardedVideoClosed();
+    EXPECT_FALSE(button.gameObject().activeSelf());
+    EXPECT_FALSE(InfoShown().has_value());  // no notice: it simply went
+}
+
+TEST_F(WithAds, TheLaunchsVideoLimitHidesTheButtonAtItsNextDraw) {
+    network.video = true;
+    ads().maxRewardedVideosPerSession = 1;
+    auto& button = Make<AdUI::RewardedVideoButton>();
+    EXPECT_TRUE(button.ShouldDraw());
+    Ads::OnRewardedVideoShown();
+    EXPECT_FALSE(button.ShouldDraw());
 }
 
 TEST(CrossPromoConfig, TheAddressesLieOnTheHostOfTheSettings) {
