@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "advertising/ui/CrossPromoImage.h"
 #include "content/EffectsCanvasBuilder.h"
 #include "content/InterstitialValues.h"
 #include "content/MainSceneParts.h"
@@ -32,6 +33,12 @@ void AddInterstitials(Platform::GameObject& canvasObject) {
     popups.popups = std::move(values.popups);
     popups.dontOverridePopups = std::move(values.dontOverridePopups);
     canvasObject.AddComponent<Product::GameInterstitialPopups>();
+    // The cross-promotion popup is offered once its picture is downloaded; asking starts
+    // the download.
+    Product::GameInterstitialPopups::crossPromoImageReady = [] {
+        return Zelkor::Advertising::UI::CrossPromoImage::Fetch(
+            Zelkor::Advertising::CrossPromoConfig::Type::Popup);
+    };
 
     using Zelkor::State::RemoteConfigManager;
     RemoteConfigManager::SetInterstitialPopupSetter(

@@ -14,6 +14,8 @@ standard input ends (the test program closed it or died). Serves:
                       request headers and the request body as hexadecimal
   /picture.png[?pad=N] 200, a 2 x 2 PNG picture, followed by N zero bytes (which
                       picture readers ignore)
+  /games/mirkzal/cp/NAME.png
+                      200, the same 2 x 2 PNG picture (the cross-promotion pictures)
   /bytes              200, 256 KiB of the bytes 0..255 repeated (zero bytes included)
   /big?bytes=N[&chunked=1][&json=1]
                       200, N bytes of "x" with a Content-Length; with json=1 the N bytes
@@ -203,6 +205,8 @@ class Handler(BaseHTTPRequestHandler):
         elif url.path == "/picture.png":
             padding = b"\0" * int(query.get("pad", ["0"])[0])
             self.reply(200, tiny_png() + padding, content_type="image/png")
+        elif url.path.startswith("/games/mirkzal/cp/") and url.path.endswith(".png"):
+            self.reply(200, tiny_png(), content_type="image/png")
         elif url.path == "/big":
             self.send_big(int(query.get("bytes", ["0"])[0]), query.get("chunked") == ["1"],
                           query.get("json") == ["1"])

@@ -1,11 +1,11 @@
 #include "content/menus/ExitPopupTemplate.h"
 
+#include "advertising/ui/ExitWithAdButton.h"
 #include "content/menus/MenuArt.h"
 #include "content/menus/MenuPalette.h"
 #include "content/menus/MenuWidgets.h"
 #include "platform/scene/GameObject.h"
 #include "ui/DismissPopupButton.h"
-#include "ui/ExitButton.h"
 #include "ui/ZelkorMenu.h"
 
 namespace Content::Menus {
@@ -31,7 +31,8 @@ void ExitPopupTemplate::Build(GameObject& root) {
     stay.AddComponent<Zelkor::UI::DismissPopupButton>();
     GameObject& leave =
         W::TextButton("ExitYesButton", panel, {0.5f, 0}, {110, 30}, {200, 76}, "Leave", Style::Red);
-    leave.AddComponent<Zelkor::UI::ExitButton>();
+    // Shows the exit placement's ad first, when there is one to show.
+    leave.AddComponent<Zelkor::Advertising::UI::ExitWithAdButton>();
 }
 
 }  // namespace Content::Menus

@@ -5,6 +5,7 @@
 #include "content/menus/MenuArt.h"
 #include "content/menus/MenuPalette.h"
 #include "content/menus/MenuWidgets.h"
+#include "content/menus/RewardedVideoEntry.h"
 #include "content/menus/RunOutcomeTitle.h"
 #include "content/menus/ShopEntry.h"
 #include "economy/ui/CoinsCounter.h"
@@ -119,6 +120,10 @@ void GameOverMenuTemplate::Build(GameObject& root) {
 
     // The store screens, left of the panel.
     W::Slide(ShopEntry::Build(root, W::kBottomLeft, {40, 24}, true), Edge::Left, Edge::Left);
+
+    // A rewarded video while one can be shown, above the store screens.
+    W::Slide(RewardedVideoEntry::Build(root, W::kTopLeft, {12, -100}, {186, 92}, 18, false),
+             Edge::Left, Edge::Left);
 
     // The levels screen with the race, right of the panel.
     GameObject& levels = W::TextButton("LevelsButton", root, W::kBottomRight, {-22, 30},

@@ -9,6 +9,7 @@
 #include "content/menus/MenuPalette.h"
 #include "content/menus/MenuWidgets.h"
 #include "content/menus/OfferEntries.h"
+#include "content/menus/RewardedVideoEntry.h"
 #include "content/menus/ShopEntry.h"
 #include "economy/ui/CoinsCounter.h"
 #include "economy/ui/DailyRewardConditionalMenuButton.h"
@@ -33,6 +34,9 @@ using P = MenuPalette;
 
 void MainMenuTemplate::Build(GameObject& root) {
     W::Screen(root).sharedPrefabsBehind.emplace_back(MenuBackdrop::kName);
+    // A rewarded video while one can be shown.
+    root.GetComponent<Zelkor::UI::ZelkorMenu>()->sharedPrefabsAbove.emplace_back(
+        RewardedVideoEntry::kMainMenuPart);
 
     GameObject& restarter = W::Node("GameRestarter", root, W::kCenter, {0, 0}, {0, 0});
     restarter.AddComponent<Zelkor::Gameplay::UI::GameRestarter>();

@@ -4,6 +4,7 @@
 
 #include "content/menus/ChallengeFriendPopupTemplate.h"
 #include "content/menus/CreditsMenuTemplate.h"
+#include "content/menus/CrossPromoImagePopupTemplate.h"
 #include "content/menus/CrossPromoVideoPopupTemplate.h"
 #include "content/menus/DailyRewardArt.h"
 #include "content/menus/DailyRewardMenuTemplate.h"
@@ -22,11 +23,14 @@
 #include "content/menus/MenuBackdrop.h"
 #include "content/menus/PauseMenuTemplate.h"
 #include "content/menus/RateUsPopupTemplate.h"
+#include "content/menus/RewardedVideoEntry.h"
+#include "content/menus/RewardedVideoRewardPopupTemplate.h"
 #include "content/menus/SaveMePopupTemplate.h"
 #include "content/menus/SettingsMenuTemplate.h"
 #include "content/menus/StarterPackItemPart.h"
 #include "content/menus/StarterPackPopupTemplate.h"
 #include "content/menus/StartScreenMenuTemplate.h"
+#include "content/menus/StaticAdPopupTemplate.h"
 #include "content/menus/ShopArt.h"
 #include "content/menus/StatisticsMenuTemplate.h"
 #include "content/menus/SuitsMenuTemplate.h"
@@ -76,6 +80,9 @@ constexpr Screen kScreens[] = {
     {Menu::FacebookLikeUsPopup, &FacebookLikeUsPopupTemplate::Build},
     {Menu::CrossPromoVideoPopup, &CrossPromoVideoPopupTemplate::Build},
     {Menu::LevelsMenu, &LevelsMenuTemplate::Build},
+    {Menu::StaticAdPopup, &StaticAdPopupTemplate::Build},
+    {Menu::RewardedVideoRewardPopup, &RewardedVideoRewardPopupTemplate::Build},
+    {Menu::CrossPromoImagePopup, &CrossPromoImagePopupTemplate::Build},
 };
 
 struct Part {
@@ -88,6 +95,7 @@ constexpr Part kParts[] = {
     {TutorialOverlay::kName, &TutorialOverlay::Build},
     {DailyRewardSlot::kName, &DailyRewardSlot::Build},
     {StarterPackItemPart::kName, &StarterPackItemPart::Build},
+    {RewardedVideoEntry::kMainMenuPart, &RewardedVideoEntry::BuildMainMenuPart},
 };
 
 }  // namespace
@@ -182,6 +190,9 @@ const std::vector<MenuTemplates::ButtonSpot>& MenuTemplates::ButtonSpots() {
         {Menu::LevelsMenu, "PlayButton", {480, 60}},
         {Menu::LevelsMenu, "BackButton", {136, 56}},
         {Menu::GameOverMenu, "LevelsButton", {853, 72}},
+        {Menu::RewardedVideoRewardPopup, "OkButton", {480, 166}},
+        {Menu::CrossPromoImagePopup, "OpenButton", {480, 126}},
+        {Menu::CrossPromoImagePopup, "CloseButton", {734, 460}},
     };
     return spots;
 }

@@ -44,7 +44,9 @@ namespace Content::Menus {
 //                     SuitsMenu)
 //                     "DoubleGemsButton" left of the wallet (to DoubleGemsPopup, while
 //                     double gems are not owned), "StarterPackButton" with "TimeText" (to
-//                     StarterPackPopup, while the starter-pack offer is open)
+//                     StarterPackPopup, while the starter-pack offer is open),
+//                     "RewardedVideoButton" (shared part "MainMenuRewardedVideo"; plays a
+//                     rewarded video, "Watch a video: +40 gems", while one can be shown)
 // GameGuiMenu         "InputGroup"/"InputArea" (full-screen touch surface; left half
 //                     jumps, right half shoots), "ScorePlate"/"ScoreCounter",
 //                     "BestScore"/"BestValue" (best-score marker), in its place while
@@ -63,14 +65,17 @@ namespace Content::Menus {
 //                     for a spin); "WalletPlate"/"WalletValue"; "Milestone"/"GamesValue"
 //                     (every fifth run); "Shop" with "WeaponsButton" and "SuitsButton";
 //                     "BuyGunOffer" (a weapon not owned, while a store is there) with
-//                     "GunImage", "GunName", "PriceText"; "LevelsButton" (to LevelsMenu)
+//                     "GunImage", "GunName", "PriceText"; "LevelsButton" (to LevelsMenu);
+//                     "RewardedVideoButton" (as on MainMenu)
 // SettingsMenu        "MusicButton", "SoundButton", "PurchasesRow" with
 //                     "RestoreTransactionsButton" (restores the store's purchases; the row
 //                     is hidden without a store), "Version", "BackButton"
 // StatisticsMenu      "BestScoreValue", "GamesValue", "LongestRunValue", "MostGemsValue",
 //                     "TotalGemsValue", "BackButton"
 // CreditsMenu         "Lines", "BackButton"
-// ExitPopup           "ExitNoButton" (closes it), "ExitYesButton" (quits)
+// ExitPopup           "ExitNoButton" (closes it), "ExitYesButton" (quits; from the
+//                     second visit on after the exit placement's static ad, when there is
+//                     one: when it closes or fails to show)
 // InformationPopup    "InfoText" (the "text" parameter), "OkButton" (while dismissible)
 // SaveMePopup         "WalletValue", "CountdownEffect", "SaveMeButton" with
 //                     "SaveMePrice", "NoThanksButton"
@@ -102,6 +107,14 @@ namespace Content::Menus {
 // RateUsPopup         "RateButton" (opens store_url, rated, closes), "LaterButton"
 // FacebookLikeUsPopup "LikeButton" (opens social_page_url, opened, closes), "LaterButton"
 // CrossPromoVideoPopup "CloseButton" (never offered; a notice that there is no video)
+// StaticAdPopup       "StaticAd" (shows the static ad of the parameter "placement",
+//                     "GameOver" by default; closes the popup when the ad closes or fails,
+//                     at once when there is none), no button
+// RewardedVideoRewardPopup "RewardText" ("You got N gems!", N the parameter "reward"),
+//                     "OkButton" (closes it)
+// CrossPromoImagePopup "CrossPromoImage" (the promotion picture from
+//                     cross_promotion_host, once downloaded), "OpenButton" (opens the
+//                     promotion's page and closes), "CloseButton"
 // LevelsMenu          "Carousel" with the level cards in "Slot1" ... "Slot5" (each "Card"
 //                     with "Number", "Distance", "Chosen", and the button "Level<N>" named
 //                     after the level it shows while open, else "Locked"), "Map" (the

@@ -14,10 +14,12 @@
 #include "economy/GameShop.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/NamedControls.h"
+#include "platform/canvas/Text.h"
 #include "platform/render/Shape.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/time/WallClock.h"
+#include "utils/ComponentUtils.h"
 
 namespace MenuScreenTests {
 
