@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "gameplay/Engine.h"
 #include "gameplay/GameImpl.h"
 #include "gameplay/world/Player.h"
 #include "platform/canvas/NamedControls.h"
@@ -151,6 +152,11 @@ void AutoPlayer::BetweenRuns(Product::GameImpl& game, double now) {
     if (screenSince_ < 0) screenSince_ = now;
     if (now - screenSince_ < kMenuDelay) return;
     screenSince_ = now;
+    // An ad covers the game (it paused it): it is closed once its close button shows.
+    if (Zelkor::Gameplay::Engine::IsPaused()) {
+        PressButton("AdCloseButton");
+        return;
+    }
     bool offered = false;
     // Offers between menus are closed as a player in a hurry closes them.
     for (const char* name : {"ContinueButton", "StarterPackCloseButton", "DoubleGemsCloseButton",

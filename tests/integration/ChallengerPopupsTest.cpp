@@ -30,7 +30,7 @@ protected:
 // challenger at 2 (which moves up by at most 30 before the run).
 TEST_F(ChallengerPopups, ARunThatBeatsTheChallengerBringsTheVictoryPopup) {
     Player(1, 2);
-    nlohmann::json summary = Run(30, {Press(1.5, "PlayButton")});
+    nlohmann::json summary = Run(30, {Press(1.5, "PlayButton")}, AdsOff());
     EXPECT_EQ(summary["popup"], "WinChallengePopup");
     EXPECT_EQ(summary["games"], 6);
     EXPECT_EQ(Events("FBChallengeVictory").size(), 1u);
@@ -45,7 +45,7 @@ TEST_F(ChallengerPopups, ARunThatBeatsTheChallengerBringsTheVictoryPopup) {
     // Closed, it leaves the game-over screen; no challenger is left in level 1 to announce.
     std::filesystem::remove(events);
     Player(1, 2);
-    summary = Run(32, {Press(1.5, "PlayButton"), Press(28, "ContinueButton")});
+    summary = Run(32, {Press(1.5, "PlayButton"), Press(28, "ContinueButton")}, AdsOff());
     EXPECT_EQ(summary["popup"], nullptr);
     EXPECT_EQ(summary["menu"], "GameOverMenu");
     EXPECT_EQ(Events("FBChallengeVictory").size(), 1u);
@@ -65,7 +65,8 @@ TEST_F(ChallengerPopups, TheAutoplayPlayerBeatsTheChallengerAndPlaysOn) {
 // announces it, once, and the popup's play button starts the run.
 TEST_F(ChallengerPopups, PlayAgainAnnouncesTheChallengerAheadOnce) {
     Player(100, 300);
-    nlohmann::json summary = Run(30, {Press(1.5, "PlayButton"), Press(27, "PlayAgainButton")});
+    nlohmann::json summary =
+        Run(30, {Press(1.5, "PlayButton"), Press(27, "PlayAgainButton")}, AdsOff());
     EXPECT_EQ(summary["popup"], "ChallengeFriendPopup");
     EXPECT_TRUE(Events("FBChallengeVictory").empty());
     const std::vector<nlohmann::json> announced = Events("FBChallenger");
@@ -74,8 +75,10 @@ TEST_F(ChallengerPopups, PlayAgainAnnouncesTheChallengerAheadOnce) {
 
     std::filesystem::remove(events);
     Player(100, 300);
-    summary = Run(60, {Press(1.5, "PlayButton"), Press(27, "PlayAgainButton"),
-                       Press(29, "PlayButton"), Press(54, "PlayAgainButton")});
+    summary = Run(60,
+                  {Press(1.5, "PlayButton"), Press(27, "PlayAgainButton"), Press(29, "PlayButton"),
+                   Press(54, "PlayAgainButton")},
+                  AdsOff());
     EXPECT_EQ(summary["popup"], nullptr);
     EXPECT_EQ(summary["menu"], "GameGuiMenu");
     EXPECT_EQ(Events("GameStarted").size(), 3u);

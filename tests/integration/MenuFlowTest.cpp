@@ -65,8 +65,10 @@ TEST_F(MenuFlow, EscapeAgainOrTheResumeButtonReturnsToTheRun) {
 // above the best score in level 1): its popup's play button leads on to the run.
 TEST_F(MenuFlow, PlayAgainStartsASecondRun) {
     ReturningPlayer();
-    nlohmann::json summary = Run(40, {Press(3, "PlayButton"), Press(32, "PlayAgainButton"),
-                                      Press(34, "PlayButton")});
+    nlohmann::json summary = Run(40,
+                                 {Press(3, "PlayButton"), Press(32, "PlayAgainButton"),
+                                  Press(34, "PlayButton")},
+                                 AdsOff());
     EXPECT_EQ(summary["menu"], "GameGuiMenu");
     EXPECT_EQ(summary["popup"], nullptr);
     EXPECT_EQ(summary["games"], 7);

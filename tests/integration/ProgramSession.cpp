@@ -40,6 +40,12 @@ nlohmann::json ProgramSession::Run(double seconds, const std::vector<std::string
     return SummaryLine(r);
 }
 
+std::vector<std::string> ProgramSession::AdsOff() const {
+    const std::filesystem::path settings = dir / "ads-off.json";
+    std::ofstream(settings) << R"({"services": {"ads": false}})";
+    return {"--settings", settings.string()};
+}
+
 nlohmann::json ProgramSession::Saved() const {
     return ShowState(stateFile);
 }

@@ -28,6 +28,10 @@ public:
     nlohmann::json Run(double seconds, const std::vector<std::string>& input,
                        const std::vector<std::string>& extra = {});
 
+    // Extra arguments for a run with the ad network switched off (a settings file beside
+    // the save), for tests of other things that a game-over advert would cover.
+    std::vector<std::string> AdsOff() const;
+
     // The save as the state tool shows it (an empty object, and a failed test, without one).
     nlohmann::json Saved() const;
     // The events called `name` the runs so far wrote.

@@ -151,6 +151,9 @@ void Apply(const Json& settings, Settings::Values& values, std::string_view sour
 
 Settings::Settings() {
     values_.notificationPluginClass = "com.zelkor.mirkzal.notifications.LocalNotifications";
+    // The key the ad network knows the game by (a build setting; the house network only
+    // needs one to start).
+    values_.adsAppKey = "4d1f2a7c";
     // The local stand-ins of the outside services are on unless switched off.
     for (const std::string& name : ServiceNames()) values_.services[name] = true;
 }

@@ -61,7 +61,7 @@ TEST(Settings, BuiltInDefaults) {
     EXPECT_EQ(settings.CrossPromotionHost(), "");
     EXPECT_EQ(settings.StoreUrl(), "");
     EXPECT_EQ(settings.SocialPageUrl(), "");
-    EXPECT_EQ(settings.AdsAppKey(), "");
+    EXPECT_EQ(settings.AdsAppKey(), "4d1f2a7c");
     EXPECT_EQ(settings.NotificationPluginClass(),
               "com.zelkor.mirkzal.notifications.LocalNotifications");
     EXPECT_EQ(settings.BillingSandboxFailure(), "");
