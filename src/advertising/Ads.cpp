@@ -34,6 +34,7 @@ bool Ads::_limitTracking = false;
 Platform::Event<> Ads::OnStaticAdClosedEvent;
 Platform::Event<> Ads::OnStaticAdShowFailedEvent;
 Platform::Event<> Ads::OnRewardedVideoClosedEvent;
+Platform::Event<> Ads::OnRewardedVideoAvailableEvent;
 Platform::Event<int> Ads::OnRewardedVideoCreditedEvent;
 Platform::Event<> Ads::OnAfterRewardedVideoCreditedEvent;
 Platform::Event<> Ads::OnOfferWallClosedEvent;
@@ -383,6 +384,10 @@ void Ads::OnRewardedVideoClicked() {
 void Ads::OnRewardedVideoClosed() {
     Reporting::BI::Event("RewardedClose", GetRewardedVideoEventData());
     OnRewardedVideoClosedEvent.Raise();
+}
+
+void Ads::OnRewardedVideoAvailable() {
+    OnRewardedVideoAvailableEvent.Raise();
 }
 
 void Ads::OnRewardedVideoCredited(int amount) {

@@ -75,6 +75,8 @@ public:
     // waiting (the exit quits, the static-ad popup closes).
     static Platform::Event<> OnStaticAdShowFailedEvent;
     static Platform::Event<> OnRewardedVideoClosedEvent;
+    // A provider has a rewarded video ready again (the screens' video buttons come back).
+    static Platform::Event<> OnRewardedVideoAvailableEvent;
     static Platform::Event<int> OnRewardedVideoCreditedEvent;
     static Platform::Event<> OnAfterRewardedVideoCreditedEvent;
     static Platform::Event<> OnOfferWallClosedEvent;
@@ -105,6 +107,7 @@ public:
     static void OnRewardedVideoShown();
     static void OnRewardedVideoClicked();
     static void OnRewardedVideoClosed();
+    static void OnRewardedVideoAvailable();
     static void OnRewardedVideoCredited(int amount);
     static void OnRewardedVideoShowFailed(const std::string& error);
     static void OnOfferWallShown();

@@ -188,7 +188,9 @@ void SupersonicAdsProvider::OnInitSuccess() {
 
 void SupersonicAdsProvider::OnRewardedVideoAvailabilityChanged(bool available) {
     // Only ever set: whether a video can be shown now is also asked of the network.
-    if (available) canShowRewardedVideo = true;
+    if (!available) return;
+    canShowRewardedVideo = true;
+    Ads::OnRewardedVideoAvailable();
 }
 
 std::string SupersonicAdsProvider::CustomEventName(const std::string& eventName) {

@@ -8,12 +8,27 @@
 #include "platform/canvas/Text.h"
 #include "platform/scene/GameObject.h"
 #include "ui/TextFormat.h"
+#include "ui/ZelkorMenu.h"
 
 namespace Zelkor::Advertising::UI {
 
 void RewardedVideoButton::Awake() {
     DrawableBase::Awake();
     AdButtonSupport::OnClick(*this, [this] { ShowRewardedVideo(); });
+    // Listened to for the button's whole life: it is needed while the button is hidden.
+    availableToken_ = Ads::OnRewardedVideoAvailableEvent.Add([this] { OnVideoAvailable(); });
+}
+
+void RewardedVideoButton::OnDestroy() {
+    StopWaiting();
+    Ads::OnRewardedVideoAvailableEvent.Remove(availableToken_);
+    availableToken_ = 0;
+}
+
+void RewardedVideoButton::OnVideoAvailable() {
+    Platform::GameObject* parent = gameObject().parent();
+    if (gameObject().activeSelf() || parent == nullptr || !parent->activeInHierarchy()) return;
+    Zelkor::UI::ZelkorMenu::DrawIfNeeded(gameObject());
 }
 
 bool RewardedVideoButton::ShouldDraw() {

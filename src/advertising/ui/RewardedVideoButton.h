@@ -35,11 +35,15 @@ public:
     void OnRewardedVideoClosed();
     // Stops waiting for the video's close.
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void StopWaiting();
+    // A video is ready again: a hidden button on a shown screen comes back.
+    void OnVideoAvailable();
 
     Platform::EventToken closedToken_ = 0;
+    Platform::EventToken availableToken_ = 0;
 };
 
 }  // namespace Zelkor::Advertising::UI
