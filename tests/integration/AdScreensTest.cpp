@@ -8,45 +8,24 @@
 #include <string>
 #include <vector>
 
+#include "GameSession.h"
 #include "ProgramScript.h"
-#include "support/ProgramRun.h"
-#include "support/TempDir.h"
-
-using TestSupport::ProgramResult;
-using TestSupport::RunProgram;
-using TestSupport::TempDir;
 
 namespace {
 
-class AdScreens : public testing::Test {
+class AdScreens : public GameSession {
 protected:
     // A player on their `visits`th launch: the game opens on the main menu.
     void Player(int visits, const std::string& settingsJson = R"({"services": {"ads": false}})") {
-        std::filesystem::create_directories(data);
-        ProgramResult written =
-            RunProgram(StateTool(), {"write", (data / "dat.a").string()},
-                       R"({"Version":"1.1.06","Visits":)" + std::to_string(visits) +
-                           R"(,"Games":5,"CurrentLevel":1,"LastLevel":1})");
-        ASSERT_EQ(written.exitCode, 0) << written.err;
+        WriteState(R"({"Version":"1.1.06","Visits":)" + std::to_string(visits) +
+                   R"(,"Games":5,"CurrentLevel":1,"LastLevel":1})");
         std::ofstream(settings) << settingsJson;
     }
-    // Runs the game for at most `seconds` with the input; returns the summary.
+    // Runs the game for at most `seconds` with the input and the settings; the summary.
     nlohmann::json Run(double seconds, const std::string& input) {
-        const std::string script = (dir / "input.txt").string();
-        std::ofstream(script) << input;
-        ProgramResult r = RunProgram(
-            MIRKZAL_EXE, {"--headless", "--seconds", std::to_string(seconds), "--data-dir",
-                          data.string(), "--settings", settings.string(), "--input", script});
-        EXPECT_EQ(r.exitCode, 0) << r.err;
-        if (r.exitCode != 0) return {};
-        return nlohmann::json::parse(r.out.substr(0, r.out.find('\n')));
-    }
-    static std::string Open(double at, const std::string& menu) {
-        return std::to_string(at) + " open " + menu + "\n";
+        return GameSession::Run(seconds, {input}, {"--settings", settings.string()});
     }
 
-    TempDir dir;
-    std::filesystem::path data = dir / "data";
     std::filesystem::path settings = dir / "settings.json";
 };
 

@@ -12,28 +12,13 @@ void ExitWithAdButton::OnClick() {
         Quit();
         return;
     }
-    StopWaiting();
-    // Subscribed before the show, which may fail inside the call.
-    closedToken_ = Ads::OnStaticAdClosedEvent.Add([this] {
-        StopWaiting();
-        Quit();
-    });
-    failedToken_ = Ads::OnStaticAdShowFailedEvent.Add([this] {
-        StopWaiting();
-        Quit();
-    });
+    // Waiting before the show, which may fail inside the call.
+    wait_.Start([this] { Quit(); });
     Ads::ShowStaticAd(AdsConfig::Placement::Exit);
 }
 
 void ExitWithAdButton::OnDisable() {
-    StopWaiting();
-}
-
-void ExitWithAdButton::StopWaiting() {
-    if (closedToken_ != 0) Ads::OnStaticAdClosedEvent.Remove(closedToken_);
-    if (failedToken_ != 0) Ads::OnStaticAdShowFailedEvent.Remove(failedToken_);
-    closedToken_ = 0;
-    failedToken_ = 0;
+    wait_.Stop();
 }
 
 }  // namespace Zelkor::Advertising::UI

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Event.h"
+#include "advertising/ui/StaticAdWait.h"
 #include "ui/ExitButton.h"
 
 namespace Zelkor::Advertising::UI {
@@ -17,10 +17,7 @@ public:
     void OnDisable() override;
 
 private:
-    void StopWaiting();
-
-    Platform::EventToken closedToken_ = 0;
-    Platform::EventToken failedToken_ = 0;
+    StaticAdWait wait_;
 };
 
 }  // namespace Zelkor::Advertising::UI

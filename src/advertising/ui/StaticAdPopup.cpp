@@ -35,27 +35,18 @@ void StaticAdPopup::OnDraw() {
 }
 
 void StaticAdPopup::OnStaticAdClosed() {
-    StopWaiting();
+    wait_.Stop();
     if (Zelkor::UI::UIManager::instance != nullptr) {
         Zelkor::UI::UIManager::instance->HidePopup(Zelkor::UI::Menu::StaticAdPopup, false);
     }
 }
 
 void StaticAdPopup::OnEnable() {
-    StopWaiting();
-    closedToken_ = Ads::OnStaticAdClosedEvent.Add([this] { OnStaticAdClosed(); });
-    failedToken_ = Ads::OnStaticAdShowFailedEvent.Add([this] { OnStaticAdClosed(); });
+    wait_.Start([this] { OnStaticAdClosed(); });
 }
 
 void StaticAdPopup::OnDisable() {
-    StopWaiting();
-}
-
-void StaticAdPopup::StopWaiting() {
-    if (closedToken_ != 0) Ads::OnStaticAdClosedEvent.Remove(closedToken_);
-    if (failedToken_ != 0) Ads::OnStaticAdShowFailedEvent.Remove(failedToken_);
-    closedToken_ = 0;
-    failedToken_ = 0;
+    wait_.Stop();
 }
 
 }  // namespace Zelkor::Advertising::UI

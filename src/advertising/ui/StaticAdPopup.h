@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "advertising/AdsConfig.h"
-#include "platform/core/Event.h"
+#include "advertising/ui/StaticAdWait.h"
 #include "platform/scene/Component.h"
 #include "ui/IDrawable.h"
 #include "ui/IUIScript.h"
@@ -34,10 +34,7 @@ public:
     void OnDisable() override;
 
 private:
-    void StopWaiting();
-
-    Platform::EventToken closedToken_ = 0;
-    Platform::EventToken failedToken_ = 0;
+    StaticAdWait wait_;
 };
 
 }  // namespace Zelkor::Advertising::UI
