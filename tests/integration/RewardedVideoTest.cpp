@@ -90,3 +90,18 @@ TEST_F(RewardedVideo, TheEleventhInALaunchIsRefused) {
     EXPECT_EQ(summary["popup"], nullptr);
     EXPECT_FALSE(Warnings("RewardedVideoButton").empty()) << "the eleventh press found a button";
 }
+
+// With nothing to fill, every ad path fails and play goes on: runs end and the next starts
+// past the run count from which interstitials are due, and no ad or popup is left open.
+TEST_F(RewardedVideo, WithNothingToFillPlayGoesOnPastEveryAdPath) {
+    Player(false, R"(, "ads_fill_rate": 0)");
+    std::vector<std::string> extra = Settings();
+    extra.push_back("--autoplay");
+    nlohmann::json summary = Run(420, {}, extra);
+    EXPECT_GE(Events("GameOver").size(), 2u) << err;  // each past the interstitial's check
+    EXPECT_EQ(summary["games"].get<std::size_t>(), 5 + Events("GameOver").size() + 1);
+    EXPECT_EQ(summary["menu"], "GameGuiMenu");
+    EXPECT_EQ(summary["popup"], nullptr);
+    EXPECT_TRUE(Events("StaticAdShowAttempt").empty());
+    EXPECT_TRUE(Events("RewardedShow").empty());
+}
