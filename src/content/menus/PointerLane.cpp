@@ -54,13 +54,17 @@ void PointerLane::OnDraw() {
     Platform::RectTransform& rect = Platform::RectTransform::Of(gameObject());
     const float x = rect.anchoredPosition().x;
     const float ground = Room(x, groundY);
-    const bool raised = ground < minGap && Room(x, raisedY) > ground;
+    const float above = Room(x, raisedY);
+    const bool raised = ground < minGap && above > ground;
     const float y = raised ? raisedY : groundY;
+    // With both lanes crowded the racer shows its face only: its name would cover another.
+    const bool named = (raised ? above : ground) >= minGap;
     Zelkor::Utils::MathsUtils::SetY(rect, y);
     pointer->sourcePosition.y = pointer->targetPosition.y = y;
     drawnFrame_ = Platform::Time::frameCount();
     if (stem != nullptr) stem->SetActive(raised);
     if (namePlate != nullptr) {
+        namePlate->SetActive(named);
         Zelkor::Utils::MathsUtils::SetY(Platform::RectTransform::Of(*namePlate),
                                         raised ? raisedPlateY : groundPlateY);
     }

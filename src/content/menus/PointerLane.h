@@ -14,7 +14,7 @@ namespace Content::Menus {
 // road (the player's own pointer, along its whole glide, or a racer ranked above it, which
 // the map places first) stands raised on a stem with its name above it instead; the
 // others stand on the road with their names under it. When both lanes are taken it takes
-// the one whose nearest neighbour is farther.
+// the one whose nearest neighbour is farther, and shows no name.
 class PointerLane : public Platform::Component, public Zelkor::UI::IDrawable {
 public:
     // Scene values: the heights of the two lanes, the stem shown on the raised one, the

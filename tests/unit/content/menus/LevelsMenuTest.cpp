@@ -72,6 +72,7 @@ protected:
                 pointer->GetComponent<Product::UI::FriendPointer>() == nullptr)
                 continue;
             GameObject* plate = pointer->FindChild("NamePlate");
+            if (plate != nullptr && !plate->activeSelf()) continue;  // a face without a name
             GameObject* name = plate != nullptr ? plate->FindChild("Name") : nullptr;
             if (name == nullptr) {
                 ADD_FAILURE() << pointer->name() << " has no name plate";
@@ -119,6 +120,27 @@ TEST_F(LevelsScreen, NamesOfRacersCloseTogetherDoNotCoverEachOther) {
         EXPECT_NE(std::find(names.begin(), names.end(), roster[i].name), names.end())
             << roster[i].name;
     }
+    EXPECT_NE(std::find(names.begin(), names.end(), "You"), names.end());
+    for (std::size_t a = 0; a < plates.size(); ++a) {
+        for (std::size_t b = a + 1; b < plates.size(); ++b) {
+            const Platform::Rect& p = plates[a].second;
+            const Platform::Rect& q = plates[b].second;
+            const bool apart = p.x + p.width <= q.x || q.x + q.width <= p.x ||
+                               p.y + p.height <= q.y || q.y + q.height <= p.y;
+            EXPECT_TRUE(apart) << plates[a].first << " and " << plates[b].first;
+        }
+    }
+}
+
+// Three racers and the player within a few points: there are two lanes, so one racer
+// shows its face without a name rather than covering another's; the player's name stays.
+TEST_F(LevelsScreen, ARacerWithBothLanesCrowdedShowsNoName) {
+    Board(300, {302, 304, 306, 2000});
+    Open(Menu::LevelsMenu);
+    const auto plates = Plates();
+    EXPECT_LT(plates.size(), 5u);
+    std::vector<std::string> names;
+    for (const auto& [name, rect] : plates) names.push_back(name);
     EXPECT_NE(std::find(names.begin(), names.end(), "You"), names.end());
     for (std::size_t a = 0; a < plates.size(); ++a) {
         for (std::size_t b = a + 1; b < plates.size(); ++b) {
