@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/menus/CarouselStrip.h"
 #include "content/menus/LevelsArt.h"
 #include "content/menus/MenuArt.h"
 #include "content/menus/MenuBackdrop.h"
@@ -13,7 +14,6 @@
 #include "gameplay/ui/product/LevelsList.h"
 #include "gameplay/world/LevelsConfig.h"
 #include "platform/canvas/Image.h"
-#include "platform/canvas/RectMask.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/canvas/Text.h"
 #include "platform/scene/GameObject.h"
@@ -22,7 +22,6 @@
 #include "social/ui/LeaderboardProfilePicture.h"
 #include "ui/MagnifyAtCenter.h"
 #include "ui/MenuButton.h"
-#include "ui/ScrollingDragInputCapture.h"
 #include "ui/UIScroller.h"
 #include "ui/ZelkorMenu.h"
 
@@ -163,19 +162,8 @@ void LevelsMenuTemplate::Build(GameObject& root) {
                      P::TextLight, TextAnchor::MiddleCenter);
     W::Slide(heading, Edge::Top, Edge::Top);
 
-    GameObject& strip = W::Node("Carousel", root, W::kCenter, {0, 12}, {960, kStripHeight});
-    strip.AddComponent<Platform::RectMask>();
-    W::Slide(strip, Edge::Bottom, Edge::Bottom);
-
-    // Drags anywhere on the strip scroll it; drags on a card reach it through the card.
-    GameObject& area = W::Fill("DragArea", strip);
-    W::AddImage(area, nullptr, true, Platform::Color::Clear());
-    area.SetActive(false);
-    auto& capture = area.AddComponent<Zelkor::UI::ScrollingDragInputCapture>();
-
-    GameObject& reference = W::Node("Centre", strip, W::kCenter, {0, 0}, {0, 0});
-    GameObject& row = W::Node("Levels", strip, W::kCenter, {0, 0}, {0, 0});
-    row.SetActive(false);
+    CarouselStrip carousel(root, {0, 12}, {960, kStripHeight}, "Levels");
+    GameObject& row = *carousel.row;
 
     // The map scrolls with the cards: level k's button is at x = (k - 1) * kSpacing.
     const int levels =
@@ -197,18 +185,8 @@ void LevelsMenuTemplate::Build(GameObject& root) {
         slots.push_back(&Platform::RectTransform::Of(slot));
         Card(slot, i + 1);
     }
-    capture.scrollingPoint = &Platform::RectTransform::Of(row);
-    auto& scroller = row.AddComponent<Zelkor::UI::UIScroller>();
-    scroller.target = &Platform::RectTransform::Of(reference);
-    scroller.chunks = slots;
-    scroller.index = kCards / 2;
-    scroller.OnChunkMoved.Add(&NameAfterLevel);
-    auto& levelsList = row.AddComponent<Product::UI::LevelsList>();
-    levelsList.dragInputCapture = &capture;
-    levelsList.scaleOffZero = 0.82f;
-    levelsList.sqrScalingDistance = kSpacing * 1.4f;
-    area.SetActive(true);
-    row.SetActive(true);
+    carousel.Scroll(slots).OnChunkMoved.Add(&NameAfterLevel);
+    carousel.Complete(row.AddComponent<Product::UI::LevelsList>(), 0.82f, kSpacing * 1.4f);
 
     GameObject& back = W::TextButton("BackButton", root, W::kBottomLeft, {36, 22}, {200, 68},
                                      "Back", Style::Teal, MenuArt::Icon::Back, 30);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/menus/CarouselStrip.h"
 #include "content/menus/MenuArt.h"
 #include "content/menus/MenuPalette.h"
 #include "content/menus/MenuWidgets.h"
@@ -15,13 +16,10 @@
 #include "economy/ui/WeaponButton.h"
 #include "economy/ui/WeaponsList.h"
 #include "platform/canvas/Image.h"
-#include "platform/canvas/RectMask.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/canvas/Text.h"
 #include "platform/scene/GameObject.h"
 #include "ui/MagnifyAtCenter.h"
-#include "ui/ScrollingDragInputCapture.h"
-#include "ui/UIScroller.h"
 
 namespace Content::Menus {
 
@@ -86,20 +84,8 @@ Product::UI::ShopButton& Card(GameObject& slot, ShopCarousel::Kind kind, int num
 
 Zelkor::UI::ItemsList& ShopCarousel::Build(GameObject& root, Kind kind, Vector2 center,
                                            float width) {
-    GameObject& strip = W::Node("Carousel", root, W::kCenter, center, {width, kStripHeight});
-    strip.AddComponent<Platform::RectMask>();
-    W::Slide(strip, Edge::Bottom, Edge::Bottom);
-
-    // Drags anywhere on the strip scroll it; drags on a card reach it through the card.
-    GameObject& area = W::Fill("DragArea", strip);
-    W::AddImage(area, nullptr, true, Platform::Color::Clear());
-    area.SetActive(false);
-    auto& capture = area.AddComponent<Zelkor::UI::ScrollingDragInputCapture>();
-
-    // The fixed centre the scroller measures the row against, and the row itself.
-    GameObject& reference = W::Node("Centre", strip, W::kCenter, {0, 0}, {0, 0});
-    GameObject& row = W::Node("Items", strip, W::kCenter, {0, 0}, {0, 0});
-    row.SetActive(false);
+    CarouselStrip carousel(root, center, {width, kStripHeight}, "Items");
+    GameObject& row = *carousel.row;
     std::vector<Platform::RectTransform*> slots;
     for (int i = 0; i < kCards; ++i) {
         GameObject& slot =
@@ -108,22 +94,14 @@ Zelkor::UI::ItemsList& ShopCarousel::Build(GameObject& root, Kind kind, Vector2 
         slots.push_back(&Platform::RectTransform::Of(slot));
         Card(slot, kind, i + 1);
     }
-    capture.scrollingPoint = &Platform::RectTransform::Of(row);
-    auto& scroller = row.AddComponent<Zelkor::UI::UIScroller>();
-    scroller.target = &Platform::RectTransform::Of(reference);
-    scroller.chunks = slots;
-    scroller.index = kCards / 2;
+    carousel.Scroll(slots);
     Zelkor::UI::ItemsList* list = nullptr;
     if (kind == Kind::Weapons) {
         list = &row.AddComponent<Product::UI::WeaponsList>();
     } else {
         list = &row.AddComponent<Product::UI::SuitsList>();
     }
-    list->dragInputCapture = &capture;
-    list->scaleOffZero = 0.78f;
-    list->sqrScalingDistance = kSpacing * 1.3f;
-    area.SetActive(true);
-    row.SetActive(true);
+    carousel.Complete(*list, 0.78f, kSpacing * 1.3f);
 
     // The item at the centre, on a dark plate so it reads over any backdrop.
     const float plateWidth = std::min(width - 40, 540.0f);
