@@ -31,6 +31,16 @@ void Skeleton::Slot::SetToSetupPose() {
     SetAttachment(data_->attachment);
 }
 
+std::unique_ptr<Skeleton> Skeleton::Posed(const std::shared_ptr<const SkeletonData>& data,
+                                          std::string_view skin) {
+    if (!data) return nullptr;
+    auto skeleton = std::make_unique<Skeleton>(data);
+    if (!skin.empty()) skeleton->SetSkin(skin);
+    skeleton->SetSlotsToSetupPose();
+    skeleton->UpdateWorldTransform();
+    return skeleton;
+}
+
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
     if (!data_) throw NullValueException("skeleton: no skeleton data");
     skin_ = data_->defaultSkin();

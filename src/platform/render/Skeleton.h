@@ -69,6 +69,10 @@ public:
     };
 
     explicit Skeleton(std::shared_ptr<const SkeletonData> data);
+    // A skeleton of `data` wearing `skin` (the default skin when empty), in its setup
+    // pose with its world transform updated; null without data.
+    static std::unique_ptr<Skeleton> Posed(const std::shared_ptr<const SkeletonData>& data,
+                                           std::string_view skin);
     Skeleton(const Skeleton&) = delete;
     Skeleton& operator=(const Skeleton&) = delete;
 

@@ -8,13 +8,7 @@ namespace Platform {
 
 void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data,
                                         std::string_view skin) {
-    std::unique_ptr<Skeleton> skeleton;
-    if (data) {
-        skeleton = std::make_unique<Skeleton>(data);
-        if (!skin.empty()) skeleton->SetSkin(skin);
-        skeleton->SetSlotsToSetupPose();
-        skeleton->UpdateWorldTransform();
-    }
+    std::unique_ptr<Skeleton> skeleton = Skeleton::Posed(data, skin);
     state_.SetData(data);
     data_ = std::move(data);
     skeleton_ = std::move(skeleton);
