@@ -33,6 +33,15 @@ const TextKey kTextKeys[] = {
     {"notification_plugin_class", &Settings::Values::notificationPluginClass},
     {"billing_sandbox_failure", &Settings::Values::billingSandboxFailure},
     {"ads_url", &Settings::Values::adsUrl},
+    {"social_url", &Settings::Values::socialUrl},
+    {"social_app_id", &Settings::Values::socialAppId},
+    {"games_leaderboard_id", &Settings::Values::gamesLeaderboardId},
+    {"games_achievement_score100", &Settings::Values::gamesAchievementScore100},
+    {"games_achievement_score500", &Settings::Values::gamesAchievementScore500},
+    {"games_achievement_score1000", &Settings::Values::gamesAchievementScore1000},
+    {"games_achievement_score5000", &Settings::Values::gamesAchievementScore5000},
+    {"games_achievement_coins1000", &Settings::Values::gamesAchievementCoins1000},
+    {"games_sandbox_failure", &Settings::Values::gamesSandboxFailure},
 };
 
 struct NumberKey {
@@ -54,6 +63,7 @@ std::string NumberText(double value) {
 }
 
 constexpr const char* kBillingFailureKey = "billing_sandbox_failure";
+constexpr const char* kGamesFailureKey = "games_sandbox_failure";
 
 constexpr const char* kServicesKey = "services";
 constexpr const char* kEventsKeyVariable = "MIRKZAL_EVENTS_KEY";
@@ -143,6 +153,9 @@ void Apply(const Json& settings, Settings::Values& values, std::string_view sour
                 Quoted(key) + " must be \"\", \"declined\" or \"unreachable\", not " + Quoted(text),
                 source);
         }
+        if (key == kGamesFailureKey && !text.empty() && text != "unreachable") {
+            Reject(Quoted(key) + " must be \"\" or \"unreachable\", not " + Quoted(text), source);
+        }
         values.*(known->field) = text;
     }
 }
@@ -154,6 +167,15 @@ Settings::Settings() {
     // The key the ad network knows the game by (a build setting; the house network only
     // needs one to start).
     values_.adsAppKey = "4d1f2a7c";
+    // The application id the social network knows the game by, and the games service's
+    // ids of the best-score leaderboard and of the achievements.
+    values_.socialAppId = "mirkzal";
+    values_.gamesLeaderboardId = "leaderboard_best_score";
+    values_.gamesAchievementScore100 = "achievement_score_100";
+    values_.gamesAchievementScore500 = "achievement_score_500";
+    values_.gamesAchievementScore1000 = "achievement_score_1000";
+    values_.gamesAchievementScore5000 = "achievement_score_5000";
+    values_.gamesAchievementCoins1000 = "achievement_coins_1000";
     // The local stand-ins of the outside services are on unless switched off.
     for (const std::string& name : ServiceNames()) values_.services[name] = true;
 }

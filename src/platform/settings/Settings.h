@@ -46,6 +46,20 @@ public:
     // How the sandbox store ends the next confirmed purchase: "" (it completes),
     // "declined" or "unreachable".
     const std::string& BillingSandboxFailure() const { return values_.billingSandboxFailure; }
+    // The social network's server (empty: not connected) and the game's application id
+    // there.
+    const std::string& SocialUrl() const { return values_.socialUrl; }
+    const std::string& SocialAppId() const { return values_.socialAppId; }
+    // The games service's id of the best-score leaderboard and of each achievement.
+    const std::string& GamesLeaderboardId() const { return values_.gamesLeaderboardId; }
+    const std::string& GamesAchievementScore100() const { return values_.gamesAchievementScore100; }
+    const std::string& GamesAchievementScore500() const { return values_.gamesAchievementScore500; }
+    const std::string& GamesAchievementScore1000() const { return values_.gamesAchievementScore1000; }
+    const std::string& GamesAchievementScore5000() const { return values_.gamesAchievementScore5000; }
+    const std::string& GamesAchievementCoins1000() const { return values_.gamesAchievementCoins1000; }
+    // "" or "unreachable": the games service's sign-ins and reports all fail, to try the
+    // failure paths.
+    const std::string& GamesSandboxFailure() const { return values_.gamesSandboxFailure; }
 
     // Whether a local outside service ("ads", "social", "games", "attribution",
     // "analytics", "billing", "notifications") is on. Other names are a
@@ -71,6 +85,15 @@ public:
         std::string notificationPluginClass;
         std::string billingSandboxFailure;
         std::string adsUrl;
+        std::string socialUrl;
+        std::string socialAppId;
+        std::string gamesLeaderboardId;
+        std::string gamesAchievementScore100;
+        std::string gamesAchievementScore500;
+        std::string gamesAchievementScore1000;
+        std::string gamesAchievementScore5000;
+        std::string gamesAchievementCoins1000;
+        std::string gamesSandboxFailure;
         double adsFillRate = 1;
         double adsVideoSeconds = 15;
         std::map<std::string, bool, std::less<>> services;

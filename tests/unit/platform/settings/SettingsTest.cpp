@@ -84,8 +84,17 @@ TEST(Settings, TextOverridesOnlyTheKeysItNames) {
         "ads_app_key": "ads-123",
         "notification_plugin_class": "org.example.Notify",
         "billing_sandbox_failure": "declined",
+        "social_url": "http://127.0.0.1:8123",
+        "games_achievement_coins1000": "coins_ach",
+        "games_sandbox_failure": "unreachable",
         "services": {"ads": false, "billing": false}
     })");
+    EXPECT_EQ(settings.SocialUrl(), "http://127.0.0.1:8123");
+    EXPECT_EQ(settings.SocialAppId(), "mirkzal");
+    EXPECT_EQ(settings.GamesAchievementCoins1000(), "coins_ach");
+    EXPECT_EQ(settings.GamesAchievementScore100(), "achievement_score_100");
+    EXPECT_EQ(settings.GamesLeaderboardId(), "leaderboard_best_score");
+    EXPECT_EQ(settings.GamesSandboxFailure(), "unreachable");
     EXPECT_EQ(settings.BillingSandboxFailure(), "declined");
     EXPECT_EQ(settings.RemoteConfigUrl(), "https://config.example/remote.json");
     EXPECT_EQ(settings.EventsUrl(), "https://events.example/collect");
@@ -131,6 +140,8 @@ TEST(Settings, BadTextIsRejectedByKeyAndChangesNothing) {
         {R"({"billing_sandbox_failure": "sometimes"})",
          {"settings: \"billing_sandbox_failure\" must be \"\", \"declined\" or \"unreachable\", "
           "not \"sometimes\""}},
+        {R"({"games_sandbox_failure": "later"})",
+         {"settings: \"games_sandbox_failure\" must be \"\" or \"unreachable\", not \"later\""}},
         {R"(["events_url"])", {"must be a JSON object"}},
         {R"("text")", {"must be a JSON object"}},
         {"{\"a\\u0001\": 1}", {"unknown key \"a\\u0001\""}},

@@ -1,0 +1,11 @@
+#include "social/SocialConfig.h"
+
+#include "platform/settings/Settings.h"
+
+namespace Zelkor::Social {
+
+std::string SocialConfig::DEFAULT_LEADERBOARD() {
+    return Platform::Settings::Current().GamesLeaderboardId();
+}
+
+}  // namespace Zelkor::Social
