@@ -18,6 +18,44 @@ std::shared_ptr<const AudioClip> AudioClip::Create(std::string name, int channel
                                              std::move(samples));
 }
 
+std::shared_ptr<const AudioClip> AudioClip::CreateDeferred(
+    std::string name, int channels, int sampleRate, std::size_t frames,
+    std::function<std::vector<float>()> produce) {
+    return std::make_shared<const AudioClip>(Deferred{}, std::move(name), channels, sampleRate,
+                                             frames, std::move(produce));
+}
+
+AudioClip::AudioClip(Deferred, std::string name, int channels, int sampleRate,
+                     std::size_t frames, std::function<std::vector<float>()> produce)
+    : name_(std::move(name)),
+      channels_(channels),
+      sampleRate_(sampleRate),
+      format_(Format::Float32),
+      produce_(std::move(produce)),
+      ready_(false) {
+    if (!produce_) throw std::invalid_argument("audio clip \"" + name_ + "\": nothing makes its samples");
+    CheckShape(frames * static_cast<std::size_t>(channels_ == 2 ? 2 : 1));
+}
+
+void AudioClip::Make() const {
+    if (ready_.load(std::memory_order_acquire)) return;
+    std::call_once(made_, [this] {
+        std::vector<float> samples = produce_();
+        produce_ = nullptr;
+        if (samples.size() != frames_ * static_cast<std::size_t>(channels_)) {
+            throw std::logic_error("audio clip \"" + name_ + "\": made " +
+                                   std::to_string(samples.size()) + " samples for " +
+                                   std::to_string(frames_) + " frames");
+        }
+        floatSamples_ = std::move(samples);
+        ready_.store(true, std::memory_order_release);
+    });
+}
+
+bool AudioClip::samplesMade() const {
+    return ready_.load(std::memory_order_acquire);
+}
+
 AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::vector<float> samples)
     : name_(std::move(name)),
       channels_(channels),
@@ -55,6 +93,7 @@ void AudioClip::CheckShape(std::size_t sampleCount) {
 }
 
 float AudioClip::Sample(std::size_t frame, int channel) const {
+    Make();
     std::size_t index =
         frame * static_cast<std::size_t>(channels_) + static_cast<std::size_t>(channel);
     if (format_ == Format::Float32) return floatSamples_.at(index);
@@ -62,6 +101,7 @@ float AudioClip::Sample(std::size_t frame, int channel) const {
 }
 
 float AudioClip::Peak() const {
+    Make();
     float peak = 0;
     for (float s : floatSamples_) peak = std::max(peak, std::fabs(s));
     for (std::int16_t s : int16Samples_) {

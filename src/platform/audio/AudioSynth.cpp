@@ -289,9 +289,10 @@ void AudioSynth::Validate(const SynthDescription& d) {
     }
 }
 
-std::shared_ptr<const AudioClip> AudioSynth::Build(const SynthDescription& d) {
-    Validate(d);
-    std::vector<double> mix(static_cast<std::size_t>(ClipFrames(d)), 0.0);
+namespace {
+
+std::vector<float> Render(const SynthDescription& d, std::size_t frames) {
+    std::vector<double> mix(frames, 0.0);
     for (std::size_t l = 0; l < d.layers.size(); ++l) {
         const SynthLayer& layer = d.layers[l];
         std::vector<PlacedNote> notes = NotesOf(d, layer, "layers[" + std::to_string(l) + "]");
@@ -302,7 +303,18 @@ std::shared_ptr<const AudioClip> AudioSynth::Build(const SynthDescription& d) {
     for (std::size_t i = 0; i < mix.size(); ++i) {
         samples[i] = static_cast<float>(std::clamp(mix[i] * d.volume, -1.0, 1.0));
     }
-    return AudioClip::Create(d.name, 1, d.sampleRate, std::move(samples));
+    return samples;
+}
+
+}  // namespace
+
+std::shared_ptr<const AudioClip> AudioSynth::Build(const SynthDescription& d) {
+    Validate(d);
+    const auto frames = static_cast<std::size_t>(ClipFrames(d));
+    // Rendered when first played: the descriptions are checked now, the sound costs
+    // nothing until a mixer needs it.
+    return AudioClip::CreateDeferred(d.name, 1, d.sampleRate, frames,
+                                     [d, frames] { return Render(d, frames); });
 }
 
 float AudioSynth::NoteFrequency(std::string_view name) {

@@ -18,7 +18,8 @@ public:
     // The longest clip a description may ask for, in seconds.
     static constexpr double kMaximumSeconds = 600;
 
-    // A mono float clip named after the description. Throws FormatException naming the
+    // A mono float clip named after the description, its samples rendered on their first
+    // use (see AudioClip::CreateDeferred). Throws FormatException naming the
     // field at fault when the description is not valid (see Validate).
     static std::shared_ptr<const AudioClip> Build(const SynthDescription& description);
 

@@ -33,3 +33,29 @@ TEST(AudioClip, RejectsShapesThatAreNotWholeFrames) {
     EXPECT_EQ(silent->length(), 0.0);
     EXPECT_EQ(silent->Peak(), 0.0f);
 }
+
+TEST(AudioClip, DeferredClipKnowsItsShapeAndMakesItsSamplesOnceOnFirstUse) {
+    int made = 0;
+    auto clip = AudioClip::CreateDeferred("later", 2, 4, 3, [&made] {
+        ++made;
+        return std::vector<float>{0, 0.5f, -1, 0.25f, 0, 0};
+    });
+    EXPECT_EQ(clip->frameCount(), 3u);
+    EXPECT_DOUBLE_EQ(clip->length(), 0.75);
+    EXPECT_FALSE(clip->samplesMade());
+    EXPECT_EQ(made, 0);
+    EXPECT_FLOAT_EQ(clip->Sample(1, 0), -1.0f);
+    EXPECT_TRUE(clip->samplesMade());
+    EXPECT_FLOAT_EQ(clip->Peak(), 1.0f);
+    EXPECT_EQ(clip->floatSamples().size(), 6u);
+    EXPECT_EQ(made, 1);
+}
+
+TEST(AudioClip, DeferredClipRejectsBadShapesAtOnceAndAWrongSampleCountAtFirstUse) {
+    auto none = [] { return std::vector<float>{}; };
+    EXPECT_THROW(AudioClip::CreateDeferred("a", 3, 44100, 2, none), std::invalid_argument);
+    EXPECT_THROW(AudioClip::CreateDeferred("a", 1, 0, 2, none), std::invalid_argument);
+    EXPECT_THROW(AudioClip::CreateDeferred("a", 1, 44100, 2, nullptr), std::invalid_argument);
+    auto wrong = AudioClip::CreateDeferred("a", 1, 44100, 2, [] { return std::vector<float>(3); });
+    EXPECT_THROW(wrong->floatSamples(), std::logic_error);
+}

@@ -144,6 +144,18 @@ TEST(AudioSynth, ClipLastsItsNotesAndReleaseOrItsLength) {
     }
 }
 
+// A clip's length is known when it is built; its samples are rendered when first used,
+// the same as they would have been at once.
+TEST(AudioSynth, BuiltClipRendersItsSamplesOnFirstUse) {
+    auto clip = AudioSynth::Build(OneNote(Waveform::Sine, 440, 0.5f));
+    EXPECT_EQ(clip->frameCount(), 22050u);
+    EXPECT_FALSE(clip->samplesMade());
+    EXPECT_NEAR(MaxAbs(*clip, 0, clip->frameCount()), 1.0f, 1e-3);
+    EXPECT_TRUE(clip->samplesMade());
+    // A bad description still fails when built, not when first played.
+    EXPECT_THROW(AudioSynth::Build(OneNote(Waveform::Sine, -1, 0.5f)), FormatException);
+}
+
 TEST(AudioSynth, EveryWaveformSoundsAtFullLevelWithinRange) {
     for (Waveform w :
          {Waveform::Sine, Waveform::Square, Waveform::Triangle, Waveform::Saw, Waveform::Noise}) {
