@@ -41,7 +41,6 @@ void AudioClip::Make() const {
     if (ready_.load(std::memory_order_acquire)) return;
     std::call_once(made_, [this] {
         std::vector<float> samples = produce_();
-        produce_ = nullptr;
         if (samples.size() != frames_ * static_cast<std::size_t>(channels_)) {
             throw std::logic_error("audio clip \"" + name_ + "\": made " +
                                    std::to_string(samples.size()) + " samples for " +
@@ -50,6 +49,17 @@ void AudioClip::Make() const {
         floatSamples_ = std::move(samples);
         ready_.store(true, std::memory_order_release);
     });
+}
+
+std::vector<float> AudioClip::FloatSamplesCopy() const {
+    if (samplesMade()) return floatSamples_;
+    std::vector<float> samples = produce_();
+    if (samples.size() != frames_ * static_cast<std::size_t>(channels_)) {
+        throw std::logic_error("audio clip \"" + name_ + "\": made " +
+                               std::to_string(samples.size()) + " samples for " +
+                               std::to_string(frames_) + " frames");
+    }
+    return samples;
 }
 
 bool AudioClip::samplesMade() const {

@@ -61,6 +61,9 @@ public:
         Make();
         return int16Samples_;
     }
+    // The float samples as a copy; a deferred clip that has not made them yet renders them
+    // for the caller without keeping them (a mixer that keeps its own converted copy).
+    std::vector<float> FloatSamplesCopy() const;
     // Whether the samples exist yet (always, unless the clip is deferred and unused).
     bool samplesMade() const;
 
@@ -80,7 +83,7 @@ private:
     std::size_t frames_ = 0;
     mutable std::vector<float> floatSamples_;
     std::vector<std::int16_t> int16Samples_;
-    // Deferred clips: what makes the samples, dropped once it ran.
+    // Deferred clips: what makes the samples (callable from any thread).
     mutable std::function<std::vector<float>()> produce_;
     mutable std::once_flag made_;
     mutable std::atomic<bool> ready_{true};

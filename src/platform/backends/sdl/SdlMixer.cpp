@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -26,7 +27,8 @@ int ChannelOf(const MixerVoice& voice) {
 
 }  // namespace
 
-SdlMixer::SdlMixer(std::size_t voices) : table_(voices), channelLoops_(voices, false) {
+SdlMixer::SdlMixer(std::size_t voices)
+    : table_(voices), channelLoops_(voices, false), waiting_(voices, 0) {
     if (deviceTaken) {
         Log::Warning("Audio: another mixer holds the audio device; this one stays silent");
         return;
@@ -59,10 +61,17 @@ SdlMixer::SdlMixer(std::size_t voices) : table_(voices), channelLoops_(voices, f
     Mix_ReserveChannels(count);  // nothing else may take them by asking for "any channel"
     open_ = true;
     deviceTaken = true;
+    preparer_ = std::thread([this] { Prepare(); });
 }
 
 SdlMixer::~SdlMixer() {
     if (!open_) return;
+    {
+        std::lock_guard<std::mutex> lock(prepareMutex_);
+        stopPreparing_ = true;
+    }
+    prepareWake_.notify_all();
+    preparer_.join();
     Mix_HaltChannel(-1);
     for (auto& [clip, cached] : chunks_) {
         if (cached.chunk != nullptr) Mix_FreeChunk(cached.chunk);
@@ -73,48 +82,125 @@ SdlMixer::~SdlMixer() {
     deviceTaken = false;
 }
 
-Mix_Chunk* SdlMixer::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
-    auto found = chunks_.find(clip.get());
-    if (found != chunks_.end()) return found->second.chunk;
-    CachedChunk& cached = chunks_[clip.get()];
-    cached.clip = clip;
-
-    const bool isFloat = clip->format() == AudioClip::Format::Float32;
+std::vector<std::uint8_t> SdlMixer::Convert(const AudioClip& clip, std::string& problem) const {
+    const bool isFloat = clip.format() == AudioClip::Format::Float32;
+    // A clip not rendered yet is rendered for this copy alone: only the device's is kept.
+    std::vector<float> floats;
+    if (isFloat) floats = clip.FloatSamplesCopy();
     const std::uint8_t* source =
-        isFloat ? reinterpret_cast<const std::uint8_t*>(clip->floatSamples().data())
-                : reinterpret_cast<const std::uint8_t*>(clip->int16Samples().data());
-    const std::size_t sourceBytes = isFloat ? clip->floatSamples().size() * sizeof(float)
-                                            : clip->int16Samples().size() * sizeof(std::int16_t);
+        isFloat ? reinterpret_cast<const std::uint8_t*>(floats.data())
+                : reinterpret_cast<const std::uint8_t*>(clip.int16Samples().data());
+    const std::size_t sourceBytes = isFloat ? floats.size() * sizeof(float)
+                                            : clip.int16Samples().size() * sizeof(std::int16_t);
     SDL_AudioCVT cvt;
     int built = SDL_BuildAudioCVT(&cvt, isFloat ? AUDIO_F32SYS : AUDIO_S16SYS,
-                                  static_cast<Uint8>(clip->channels()), clip->sampleRate(),
+                                  static_cast<Uint8>(clip.channels()), clip.sampleRate(),
                                   deviceFormat_, static_cast<Uint8>(deviceChannels_), deviceRate_);
     if (built < 0) {
-        Log::Warning("Audio: clip \"" + clip->name() + "\" cannot be converted for the device (" +
-                     SDL_GetError() + "); it stays silent");
-        return nullptr;
+        problem = "Audio: clip \"" + clip.name() + "\" cannot be converted for the device (" +
+                  SDL_GetError() + "); it stays silent";
+        return {};
     }
-    cached.bytes.assign(sourceBytes * static_cast<std::size_t>(built ? cvt.len_mult : 1), 0);
-    if (sourceBytes > 0) std::memcpy(cached.bytes.data(), source, sourceBytes);
+    std::vector<std::uint8_t> bytes(sourceBytes * static_cast<std::size_t>(built ? cvt.len_mult : 1),
+                                    0);
+    if (sourceBytes > 0) std::memcpy(bytes.data(), source, sourceBytes);
     std::size_t converted = sourceBytes;
     if (built == 1) {
-        cvt.buf = cached.bytes.data();
+        cvt.buf = bytes.data();
         cvt.len = static_cast<int>(sourceBytes);
         if (SDL_ConvertAudio(&cvt) != 0) {
-            Log::Warning("Audio: clip \"" + clip->name() + "\" failed to convert (" +
-                         SDL_GetError() + "); it stays silent");
-            cached.bytes.clear();
-            return nullptr;
+            problem = "Audio: clip \"" + clip.name() + "\" failed to convert (" + SDL_GetError() +
+                      "); it stays silent";
+            return {};
         }
         converted = static_cast<std::size_t>(cvt.len_cvt);
     }
-    cached.bytes.resize(converted);
-    cached.chunk = Mix_QuickLoad_RAW(cached.bytes.data(), static_cast<Uint32>(converted));
+    bytes.resize(converted);
+    bytes.shrink_to_fit();
+    return bytes;
+}
+
+void SdlMixer::StoreChunk(const std::shared_ptr<const AudioClip>& clip,
+                          std::vector<std::uint8_t> bytes, const std::string& problem) {
+    CachedChunk& cached = chunks_[clip.get()];
+    cached.clip = clip;
+    cached.bytes = std::move(bytes);
+    if (!problem.empty()) {
+        Log::Warning(problem);
+        return;
+    }
+    cached.chunk =
+        Mix_QuickLoad_RAW(cached.bytes.data(), static_cast<Uint32>(cached.bytes.size()));
     if (cached.chunk == nullptr) {
         Log::Warning("Audio: clip \"" + clip->name() + "\" cannot be loaded (" + Mix_GetError() +
                      "); it stays silent");
     }
-    return cached.chunk;
+}
+
+Mix_Chunk* SdlMixer::ChunkFor(const std::shared_ptr<const AudioClip>& clip, bool* pending) {
+    if (pending != nullptr) *pending = false;
+    auto found = chunks_.find(clip.get());
+    if (found != chunks_.end()) return found->second.chunk;
+    if (!clip->samplesMade()) {
+        // Rendering it could take many frames' time: the mixer's thread does it.
+        if (pending != nullptr) *pending = true;
+        {
+            std::lock_guard<std::mutex> lock(prepareMutex_);
+            if (!inPreparation_.insert(clip.get()).second) return nullptr;
+            toPrepare_.push_back(clip);
+        }
+        prepareWake_.notify_one();
+        return nullptr;
+    }
+    std::string problem;
+    std::vector<std::uint8_t> bytes = Convert(*clip, problem);
+    StoreChunk(clip, std::move(bytes), problem);
+    return chunks_[clip.get()].chunk;
+}
+
+void SdlMixer::Prepare() {
+    std::unique_lock<std::mutex> lock(prepareMutex_);
+    while (true) {
+        prepareWake_.wait(lock, [this] { return stopPreparing_ || !toPrepare_.empty(); });
+        if (stopPreparing_) return;
+        std::shared_ptr<const AudioClip> clip = toPrepare_.front();
+        toPrepare_.pop_front();
+        lock.unlock();
+        Prepared done{std::move(clip), {}, {}};
+        try {
+            done.bytes = Convert(*done.clip, done.problem);
+        } catch (const std::exception& e) {
+            done.problem = "Audio: clip \"" + done.clip->name() + "\" cannot be made (" +
+                           e.what() + "); it stays silent";
+        }
+        lock.lock();
+        prepared_.push_back(std::move(done));
+    }
+}
+
+void SdlMixer::CollectPrepared() {
+    std::vector<Prepared> done;
+    {
+        std::lock_guard<std::mutex> lock(prepareMutex_);
+        done.swap(prepared_);
+        for (const Prepared& p : done) inPreparation_.erase(p.clip.get());
+    }
+    for (Prepared& p : done) StoreChunk(p.clip, std::move(p.bytes), p.problem);
+    if (done.empty()) return;
+    for (std::size_t channel = 0; channel < waiting_.size(); ++channel) {
+        if (waiting_[channel] == 0) continue;
+        const MixerVoice* voice = table_.Find(waiting_[channel]);
+        if (voice == nullptr) {
+            waiting_[channel] = 0;  // stopped or replaced while it waited
+            continue;
+        }
+        if (chunks_.count(voice->clip.get()) != 0) StartChannel(*voice);
+    }
+}
+
+bool SdlMixer::preparing() const {
+    std::lock_guard<std::mutex> lock(prepareMutex_);
+    return !inPreparation_.empty();
 }
 
 void SdlMixer::ApplyVolume(const MixerVoice& voice) {
@@ -126,8 +212,10 @@ void SdlMixer::ApplyVolume(const MixerVoice& voice) {
 void SdlMixer::StartChannel(const MixerVoice& voice) {
     if (!open_) return;
     int channel = ChannelOf(voice);
-    Mix_Chunk* chunk = ChunkFor(voice.clip);
+    bool pending = false;
+    Mix_Chunk* chunk = ChunkFor(voice.clip, &pending);
     channelLoops_[voice.voice] = false;
+    waiting_[voice.voice] = pending ? voice.handle : 0;
     if (chunk == nullptr) {
         Mix_HaltChannel(channel);
         return;
@@ -159,6 +247,7 @@ void SdlMixer::Stop(VoiceHandle handle) {
     if (voice == nullptr) return;
     if (open_) Mix_HaltChannel(ChannelOf(*voice));
     channelLoops_[voice->voice] = false;
+    waiting_[voice->voice] = 0;
     table_.Remove(handle);
 }
 
@@ -233,6 +322,7 @@ void SdlMixer::SetListenerVolume(float volume) {
 }
 
 void SdlMixer::Advance(double seconds) {
+    if (open_) CollectPrepared();
     std::vector<VoiceHandle> wrapped;
     std::vector<MixerVoice> ended = table_.Advance(seconds, &wrapped);
     for (const MixerVoice& voice : ended) {

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/audio/Mixer.h"
@@ -14,7 +20,10 @@ namespace Platform {
 
 // A mixer over SDL_mixer: one mixer channel per voice, all of them reserved for it. Clips
 // become SDL_mixer chunks in the device's format the first time they play, and are kept
-// (with their clips) for as long as the mixer lives. Positions and ends follow the same
+// (with their clips) for as long as the mixer lives. A clip whose samples are not made yet
+// (a synthesized one, see AudioClip::CreateDeferred) is rendered and converted on the
+// mixer's own thread, not in the frame; its channel starts at the first Advance after
+// that, so such a sound starts late by the time it took (the frame's clock goes on). Positions and ends follow the same
 // voice bookkeeping as the recording mixer, advanced with the frame time, so the game sees
 // the same thing with and without a device.
 //
@@ -52,6 +61,9 @@ public:
     void SetListenerVolume(float volume) override;
     void Advance(double seconds) override;
 
+    // Clips being made ready on the mixer's thread.
+    bool preparing() const;
+
 private:
     struct CachedChunk {
         std::shared_ptr<const AudioClip> clip;
@@ -59,7 +71,16 @@ private:
         Mix_Chunk* chunk = nullptr;  // null: the clip could not be converted
     };
 
-    Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
+    // The clip's chunk; null when it cannot play or is still being prepared (`pending`).
+    Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip, bool* pending = nullptr);
+    // The clip's samples in the device's format; empty with `problem` set when SDL cannot
+    // convert them. Any thread (the warning is logged by StoreChunk, on the game's).
+    std::vector<std::uint8_t> Convert(const AudioClip& clip, std::string& problem) const;
+    void StoreChunk(const std::shared_ptr<const AudioClip>& clip, std::vector<std::uint8_t> bytes,
+                    const std::string& problem);
+    // The preparing thread's loop, and taking what it finished (at Advance).
+    void Prepare();
+    void CollectPrepared();
     // Starts the voice's clip on its channel (looping or once).
     void StartChannel(const MixerVoice& voice);
     void ApplyVolume(const MixerVoice& voice);
@@ -73,7 +94,22 @@ private:
     std::unordered_map<const AudioClip*, CachedChunk> chunks_;
     // Per channel: the device loops what it plays there.
     std::vector<bool> channelLoops_;
+    // Per channel: the handle of the voice waiting for its clip to be prepared, or 0.
+    std::vector<VoiceHandle> waiting_;
     bool playFailureLogged_ = false;
+
+    struct Prepared {
+        std::shared_ptr<const AudioClip> clip;
+        std::vector<std::uint8_t> bytes;
+        std::string problem;
+    };
+    mutable std::mutex prepareMutex_;
+    std::condition_variable prepareWake_;
+    std::deque<std::shared_ptr<const AudioClip>> toPrepare_;
+    std::vector<Prepared> prepared_;
+    std::unordered_set<const AudioClip*> inPreparation_;
+    bool stopPreparing_ = false;
+    std::thread preparer_;
 };
 
 }  // namespace Platform

@@ -5,8 +5,10 @@
 
 #include <SDL_mixer.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/AudioSynth.h"
@@ -39,14 +41,17 @@ private:
     bool hadPrevious_ = false;
 };
 
-std::shared_ptr<const AudioClip> Tone(float seconds) {
+// A synthesized tone, rendered on first use (`rendered`: made now, so it plays at once).
+std::shared_ptr<const AudioClip> Tone(float seconds, bool rendered = true) {
     SynthDescription d;
     d.name = "tone";
     SynthLayer layer;
     layer.envelope.release = 0;  // lasts exactly `seconds`
     layer.notes.push_back(SynthNote{0, seconds, 440, 0, 1});
     d.layers.push_back(layer);
-    return AudioSynth::Build(d);
+    std::shared_ptr<const AudioClip> clip = AudioSynth::Build(d);
+    if (rendered) clip->floatSamples();
+    return clip;
 }
 
 std::vector<std::string> Warnings(const std::function<void()>& run) {
@@ -125,6 +130,35 @@ TEST(SdlMixer, EndsSoundsWithTheFrameTimeAndHaltsALoopThatWasSwitchedOff) {
     mixer.Advance(0.25);
     EXPECT_FALSE(mixer.IsActive(h));
     EXPECT_EQ(Mix_Playing(0), 0);  // the device no longer loops it
+}
+
+// A clip not rendered yet is made ready on the mixer's thread; its channel starts at the
+// first Advance after that, unless the sound was stopped meanwhile. The clip keeps no
+// samples of its own: the device's copy is the only one.
+TEST(SdlMixer, AClipNotRenderedYetStartsOnceTheMixersThreadHasPreparedIt) {
+    AudioDriver driver("dummy");
+    SdlMixer mixer(2);
+    ASSERT_TRUE(mixer.deviceOpen());
+    auto later = Tone(1, false);
+    auto stopped = Tone(0.5f, false);
+    VoiceHandle played = mixer.Play(later, VoiceSettings{});
+    VoiceHandle cancelled = mixer.Play(stopped, VoiceSettings{});
+    ASSERT_NE(played, 0u);
+    EXPECT_TRUE(mixer.IsActive(played));
+    EXPECT_EQ(Mix_Playing(0), 0);
+    mixer.Stop(cancelled);
+    for (int i = 0; i < 5000 && mixer.preparing(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        mixer.Advance(0);
+    }
+    ASSERT_FALSE(mixer.preparing());
+    EXPECT_EQ(Mix_Playing(0), 1);
+    EXPECT_EQ(Mix_Playing(1), 0);
+    EXPECT_FALSE(later->samplesMade());
+    // Once prepared, it starts at once.
+    mixer.Stop(played);
+    EXPECT_NE(mixer.Play(later, VoiceSettings{}), 0u);
+    EXPECT_EQ(Mix_Playing(0) + Mix_Playing(1), 1);
 }
 
 TEST(SdlMixer, WithoutADeviceItWarnsAndKeepsTheStateSilently) {
