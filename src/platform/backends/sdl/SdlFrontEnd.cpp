@@ -360,7 +360,9 @@ long long SdlFrontEnd::Run(Runtime& runtime, const RunLimits& limits) {
     // Sound plays through the audio device (silently, with a warning, when there is none).
     AudioSystem& audio = AudioSystem::Of(runtime);
     if (dynamic_cast<SdlMixer*>(&audio.mixer()) == nullptr) {
-        audio.SetMixer(std::make_unique<SdlMixer>());
+        // The device opens while the first frames run (it can take a tenth of a second).
+        audio.SetMixer(
+            std::make_unique<SdlMixer>(Mixer::kDefaultVoices, SdlMixer::Opening::InBackground));
     }
     HookGuard hook{runtime.onRender(),
                    runtime.onRender().Add([&impl, &runtime] { impl.DrawFrame(runtime); })};

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <exception>
@@ -19,7 +21,7 @@ constexpr int kDeviceChannels = 2;
 constexpr int kDeviceChunkSize = 1024;  // frames per device buffer: about 23 ms
 
 // SDL_mixer drives one device for the whole program.
-bool deviceTaken = false;
+std::atomic<bool> deviceTaken{false};
 
 int ChannelOf(const MixerVoice& voice) {
     return static_cast<int>(voice.voice);
@@ -27,31 +29,49 @@ int ChannelOf(const MixerVoice& voice) {
 
 }  // namespace
 
-SdlMixer::SdlMixer(std::size_t voices)
+SdlMixer::SdlMixer(std::size_t voices, Opening opening)
     : table_(voices), channelLoops_(voices, false), waiting_(voices, 0) {
-    if (deviceTaken) {
+    if (deviceTaken.exchange(true)) {
         Log::Warning("Audio: another mixer holds the audio device; this one stays silent");
         return;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("Audio: no audio (") + SDL_GetError() + "); sound stays off");
+    if (opening == Opening::Now) {
+        FinishOpening(OpenDevice(voices));
         return;
     }
+    // Starting the audio system can take a tenth of a second; the first frames go on
+    // meanwhile and the sounds they start play once it is open.
+    opening_ = true;
+    preparer_ = std::thread([this, voices] {
+        std::string problem = OpenDevice(voices);
+        {
+            std::lock_guard<std::mutex> lock(prepareMutex_);
+            openProblem_ = problem;
+            opened_ = true;
+        }
+        if (problem.empty()) Prepare();
+    });
+}
+
+std::string SdlMixer::OpenDevice(std::size_t voices) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return std::string("Audio: no audio (") + SDL_GetError() + "); sound stays off";
+    }
     if (Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, kDeviceChannels, kDeviceChunkSize) != 0) {
-        Log::Warning(std::string("Audio: no audio device (") + Mix_GetError() +
-                     "); sound stays off");
+        std::string problem =
+            std::string("Audio: no audio device (") + Mix_GetError() + "); sound stays off";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        return problem;
     }
     int rate = 0;
     Uint16 format = 0;
     int channels = 0;
     if (Mix_QuerySpec(&rate, &format, &channels) == 0) {
-        Log::Warning(std::string("Audio: the device gave no format (") + Mix_GetError() +
-                     "); sound stays off");
+        std::string problem =
+            std::string("Audio: the device gave no format (") + Mix_GetError() + "); sound stays off";
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        return problem;
     }
     deviceRate_ = rate;
     deviceFormat_ = format;
@@ -59,19 +79,57 @@ SdlMixer::SdlMixer(std::size_t voices)
     int count = static_cast<int>(voices);
     Mix_AllocateChannels(count);
     Mix_ReserveChannels(count);  // nothing else may take them by asking for "any channel"
+    return {};
+}
+
+void SdlMixer::FinishOpening(const std::string& problem) {
+    if (!problem.empty()) {
+        Log::Warning(problem);
+        deviceTaken = false;
+        return;
+    }
     open_ = true;
-    deviceTaken = true;
-    preparer_ = std::thread([this] { Prepare(); });
+    if (!preparer_.joinable()) preparer_ = std::thread([this] { Prepare(); });
+    // What started while the device was opening starts now, from its beginning.
+    for (const MixerVoice* voice : table_.Active()) StartChannel(*voice);
+}
+
+bool SdlMixer::CheckOpening() {
+    std::string problem;
+    {
+        std::lock_guard<std::mutex> lock(prepareMutex_);
+        if (!opened_) return false;
+        problem = openProblem_;
+    }
+    opening_ = false;
+    if (!problem.empty() && preparer_.joinable()) preparer_.join();
+    FinishOpening(problem);
+    return true;
+}
+
+void SdlMixer::WaitForDevice() {
+    while (opening_ && !CheckOpening()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 SdlMixer::~SdlMixer() {
-    if (!open_) return;
-    {
-        std::lock_guard<std::mutex> lock(prepareMutex_);
-        stopPreparing_ = true;
+    if (preparer_.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(prepareMutex_);
+            stopPreparing_ = true;
+        }
+        prepareWake_.notify_all();
+        preparer_.join();
     }
-    prepareWake_.notify_all();
-    preparer_.join();
+    if (opening_) {
+        // Ended before the game saw the device open.
+        opening_ = false;
+        if (opened_ && openProblem_.empty()) {
+            open_ = true;
+        } else {
+            deviceTaken = false;
+        }
+    }
+    if (!open_) return;
     Mix_HaltChannel(-1);
     for (auto& [clip, cached] : chunks_) {
         if (cached.chunk != nullptr) Mix_FreeChunk(cached.chunk);
@@ -322,6 +380,7 @@ void SdlMixer::SetListenerVolume(float volume) {
 }
 
 void SdlMixer::Advance(double seconds) {
+    if (opening_) CheckOpening();
     if (open_) CollectPrepared();
     std::vector<VoiceHandle> wrapped;
     std::vector<MixerVoice> ended = table_.Advance(seconds, &wrapped);

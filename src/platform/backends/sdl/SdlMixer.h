@@ -31,13 +31,20 @@ namespace Platform {
 // warning and the mixer goes on silently: every call still keeps the state.
 class SdlMixer : public Mixer {
 public:
-    explicit SdlMixer(std::size_t voices = kDefaultVoices);
+    // Now: the constructor opens the device. InBackground: the mixer's thread opens it
+    // while the game goes on; the mixer is silent until the first Advance after it is
+    // open, which starts the sounds still playing from their beginning.
+    enum class Opening { Now, InBackground };
+
+    explicit SdlMixer(std::size_t voices = kDefaultVoices, Opening opening = Opening::Now);
     SdlMixer(const SdlMixer&) = delete;
     SdlMixer& operator=(const SdlMixer&) = delete;
     ~SdlMixer() override;
 
-    // The device opened; false: silent.
+    // The device opened (and the game has seen it open); false: silent, or still opening.
     bool deviceOpen() const { return open_; }
+    // Waits for a device opening in the background to succeed or fail.
+    void WaitForDevice();
     // The device's sample rate and channel count (0 when silent).
     int deviceSampleRate() const { return deviceRate_; }
     int deviceChannels() const { return deviceChannels_; }
@@ -78,6 +85,12 @@ private:
     std::vector<std::uint8_t> Convert(const AudioClip& clip, std::string& problem) const;
     void StoreChunk(const std::shared_ptr<const AudioClip>& clip, std::vector<std::uint8_t> bytes,
                     const std::string& problem);
+    // Opens the device; the warning to log when it cannot. The mixer's thread may run it.
+    std::string OpenDevice(std::size_t voices);
+    // On the game's thread: the device open (or not, with the warning).
+    void FinishOpening(const std::string& problem);
+    // Whether the background opening has ended, finishing it if so.
+    bool CheckOpening();
     // The preparing thread's loop, and taking what it finished (at Advance).
     void Prepare();
     void CollectPrepared();
@@ -109,6 +122,9 @@ private:
     std::vector<Prepared> prepared_;
     std::unordered_set<const AudioClip*> inPreparation_;
     bool stopPreparing_ = false;
+    bool opening_ = false;  // game thread: opening in the background, not yet seen
+    bool opened_ = false;   // under prepareMutex_: the background opening has ended
+    std::string openProblem_;
     std::thread preparer_;
 };
 

@@ -181,6 +181,35 @@ TEST(SdlMixer, WithoutADeviceItWarnsAndKeepsTheStateSilently) {
     EXPECT_FALSE(mixer->IsActive(h));
 }
 
+// Opened in the background, the mixer keeps the sounds' state while silent and starts
+// what still plays once the game sees the device open; a failed opening warns then.
+TEST(SdlMixer, ADeviceOpenedInTheBackgroundStartsTheSoundsStillPlaying) {
+    {
+        AudioDriver driver("dummy");
+        SdlMixer mixer(4, SdlMixer::Opening::InBackground);
+        VoiceSettings looping;
+        looping.loop = true;
+        VoiceHandle music = mixer.Play(Tone(1), looping);
+        VoiceHandle gone = mixer.Play(Tone(0.25f), VoiceSettings{});
+        mixer.Stop(gone);
+        ASSERT_NE(music, 0u);
+        mixer.WaitForDevice();
+        ASSERT_TRUE(mixer.deviceOpen());
+        EXPECT_EQ(Mix_Playing(-1), 1);
+        EXPECT_EQ(Mix_Playing(0), 1);
+    }
+    AudioDriver driver("no-such-driver");
+    std::unique_ptr<SdlMixer> silent;
+    auto warnings = Warnings([&] {
+        silent = std::make_unique<SdlMixer>(2, SdlMixer::Opening::InBackground);
+        silent->WaitForDevice();
+    });
+    EXPECT_FALSE(silent->deviceOpen());
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("sound stays off"), std::string::npos) << warnings[0];
+    EXPECT_NE(silent->Play(Tone(0.25f), VoiceSettings{}), 0u);
+}
+
 TEST(SdlMixer, OnlyOneMixerHoldsTheDevice) {
     AudioDriver driver("dummy");
     SdlMixer first(2);
