@@ -84,7 +84,6 @@ HouseAdCreatives::Creative ReadCreative(const Json& entry, std::size_t index,
             Reject(source, where + ": \"colors\" must be two texts \"#rrggbb\"");
         }
     }
-    creative.picture = HouseAdCreatives::Poster(creative.top, creative.bottom);
     return creative;
 }
 
@@ -154,6 +153,12 @@ std::string HouseAdCreatives::Resolve(const std::string& base, const std::string
     if (query != std::string::npos) path.resize(query);
     path.resize(path.rfind('/') + 1);
     return origin + path + relative;
+}
+
+std::shared_ptr<const Picture> HouseAdCreatives::Creative::shownPicture() const {
+    if (picture) return picture;
+    if (!poster) poster = HouseAdCreatives::Poster(top, bottom);
+    return poster;
 }
 
 std::shared_ptr<Picture> HouseAdCreatives::Poster(Color top, Color bottom) {

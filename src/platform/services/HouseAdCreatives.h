@@ -30,8 +30,13 @@ public:
         std::string pictureUrl;
         Color top = Color{0.16f, 0.22f, 0.48f, 1};
         Color bottom = Color{0.32f, 0.72f, 0.95f, 1};
-        // The picture shown: the downloaded one, else a poster drawn from the colours.
+        // The creative's own picture (downloaded or built in); null when it has none.
         std::shared_ptr<const Picture> picture;
+        // The picture shown: its own, else the poster drawn from the colours the first
+        // time it is asked for (a game that never shows the ad never draws it).
+        std::shared_ptr<const Picture> shownPicture() const;
+        // The poster, once drawn.
+        mutable std::shared_ptr<const Picture> poster;
     };
 
     static constexpr const char* ASSET = "ads/creatives.json";

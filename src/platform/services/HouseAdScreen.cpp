@@ -204,7 +204,7 @@ void HouseAdScreen::ShowFullScreen() {
     }
     if (shownCreative_ != creative || !cover->activeSelf()) {
         shownCreative_ = creative;
-        picture->SetPicture(creative->picture);
+        picture->SetPicture(creative->shownPicture());
         title->SetText(creative->title);
         cover->SetActive(true);
         if (video) {
@@ -252,7 +252,7 @@ void HouseAdScreen::ShowBanner() {
     thumb.SetSizeDelta({(height - 8) * 16.0f / 9.0f, -8});
     if (bannerCreative_ != creative) {
         bannerCreative_ = creative;
-        bannerPicture->SetPicture(creative->picture);
+        bannerPicture->SetPicture(creative->shownPicture());
         bannerTitle->SetText(creative->title);
     }
 }

@@ -370,8 +370,9 @@ TEST_F(HouseAdNetworkTest, CreativesComeFromTheAdServer) {
     ASSERT_EQ(ads.creatives().size(), 2u);
     EXPECT_EQ(ads.creatives()[0].title, "Server Game One");
     EXPECT_EQ(ads.creatives()[0].target, "https://one.example/play");
-    EXPECT_EQ(ads.creatives()[0].picture->width(), 2) << "the downloaded picture";
-    EXPECT_EQ(ads.creatives()[1].picture->width(), HouseAdCreatives::kPosterWidth)
+    EXPECT_EQ(ads.creatives()[0].shownPicture()->width(), 2) << "the downloaded picture";
+    EXPECT_EQ(ads.creatives()[1].picture, nullptr);
+    EXPECT_EQ(ads.creatives()[1].shownPicture()->width(), HouseAdCreatives::kPosterWidth)
         << "a picture that cannot be downloaded leaves the poster";
     EXPECT_EQ(ads.Placement().rewardAmount, 25);
     EXPECT_TRUE(ads.creativeListError().empty());
@@ -425,7 +426,10 @@ TEST(HouseAdCreativesTest, ReadsTheListAndRefusesBadOnesByName) {
     EXPECT_EQ(list.rewardAmount, 12);
     EXPECT_EQ(list.creatives[0].pictureUrl, "http://127.0.0.1:8/ads/pics/a.png");
     EXPECT_FLOAT_EQ(list.creatives[0].bottom.g, 128.0f / 255);
-    EXPECT_EQ(list.creatives[0].picture->width(), HouseAdCreatives::kPosterWidth);
+    // The poster is drawn when first shown, then kept.
+    EXPECT_EQ(list.creatives[0].poster, nullptr);
+    EXPECT_EQ(list.creatives[0].shownPicture()->width(), HouseAdCreatives::kPosterWidth);
+    EXPECT_EQ(list.creatives[0].shownPicture(), list.creatives[0].poster);
 
     const std::string good = R"("title": "A", "target": "https://a.example/")";
     struct Case {
@@ -465,7 +469,7 @@ TEST(HouseAdCreativesTest, TheBuiltInSetIsReadable) {
     for (const HouseAdCreatives::Creative& creative : list.creatives) {
         EXPECT_FALSE(creative.title.empty());
         EXPECT_TRUE(Platform::HttpClient::IsUrlAllowed(creative.target)) << creative.target;
-        EXPECT_NE(creative.picture, nullptr);
+        EXPECT_NE(creative.shownPicture(), nullptr);
     }
 }
 
