@@ -13,6 +13,7 @@ std::shared_ptr<const Sprite> Sprite::FromShape(Shape shape, std::string name) {
     std::shared_ptr<Sprite> s(new Sprite());
     s->name_ = std::move(name);
     shape.Tessellate(s->mesh_);
+    s->mesh_.vertices.shrink_to_fit();  // kept for the sprite's life: no growth room
     s->shape_ = std::move(shape);
     s->Finish();
     return s;
