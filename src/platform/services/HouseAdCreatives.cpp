@@ -157,13 +157,25 @@ std::string HouseAdCreatives::Resolve(const std::string& base, const std::string
 
 std::shared_ptr<const Picture> HouseAdCreatives::Creative::shownPicture() const {
     if (picture) return picture;
-    if (!poster) poster = HouseAdCreatives::Poster(top, bottom);
-    return poster;
+    std::shared_ptr<const Picture> drawn = poster.lock();
+    if (!drawn) {
+        drawn = HouseAdCreatives::Poster(top, bottom);
+        poster = drawn;
+    }
+    return drawn;
 }
 
-std::shared_ptr<Picture> HouseAdCreatives::Poster(Color top, Color bottom) {
-    const int w = kPosterWidth;
-    const int h = kPosterHeight;
+std::shared_ptr<const Picture> HouseAdCreatives::Creative::thumbnail() const {
+    if (picture) return picture;
+    if (!thumbnailPoster) {
+        thumbnailPoster = HouseAdCreatives::Poster(top, bottom, kThumbnailWidth, kThumbnailHeight);
+    }
+    return thumbnailPoster;
+}
+
+std::shared_ptr<Picture> HouseAdCreatives::Poster(Color top, Color bottom, int width, int height) {
+    const int w = std::max(width, 2);
+    const int h = std::max(height, 2);
     const float unit = static_cast<float>(h) / 180.0f;
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
     auto mix = [](Color a, Color b, float t) {

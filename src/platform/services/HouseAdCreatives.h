@@ -32,11 +32,15 @@ public:
         Color bottom = Color{0.32f, 0.72f, 0.95f, 1};
         // The creative's own picture (downloaded or built in); null when it has none.
         std::shared_ptr<const Picture> picture;
-        // The picture shown: its own, else the poster drawn from the colours the first
-        // time it is asked for (a game that never shows the ad never draws it).
+        // The picture shown full screen: its own, else the poster drawn from the colours
+        // when asked for (a game that never shows the ad never draws it), kept while
+        // something still shows it.
         std::shared_ptr<const Picture> shownPicture() const;
-        // The poster, once drawn.
-        mutable std::shared_ptr<const Picture> poster;
+        // The picture shown small (the banner's): its own, else the poster drawn at
+        // kThumbnailWidth x kThumbnailHeight, the size it is seen at, and kept.
+        std::shared_ptr<const Picture> thumbnail() const;
+        mutable std::weak_ptr<const Picture> poster;
+        mutable std::shared_ptr<const Picture> thumbnailPoster;
     };
 
     static constexpr const char* ASSET = "ads/creatives.json";
@@ -48,6 +52,8 @@ public:
     // The poster drawn for a creative without a picture of its own.
     static constexpr int kPosterWidth = 640;
     static constexpr int kPosterHeight = 360;
+    static constexpr int kThumbnailWidth = 160;
+    static constexpr int kThumbnailHeight = 90;
 
     std::vector<Creative> creatives;
     // Zero when the list names none.
@@ -66,8 +72,10 @@ public:
     // `relative` resolved against the address `base`: absolute addresses stay, "/x" keeps
     // the scheme and host, anything else replaces the base's last path segment.
     static std::string Resolve(const std::string& base, const std::string& relative);
-    // A poster: a vertical gradient from `top` to `bottom` with a sun and hills.
-    static std::shared_ptr<Picture> Poster(Color top, Color bottom);
+    // A poster of `width` x `height` (at least 2 x 2): a vertical gradient from `top` to
+    // `bottom` with a sun and hills, drawn to scale.
+    static std::shared_ptr<Picture> Poster(Color top, Color bottom, int width = kPosterWidth,
+                                           int height = kPosterHeight);
 };
 
 }  // namespace Platform

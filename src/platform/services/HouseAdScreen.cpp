@@ -252,7 +252,7 @@ void HouseAdScreen::ShowBanner() {
     thumb.SetSizeDelta({(height - 8) * 16.0f / 9.0f, -8});
     if (bannerCreative_ != creative) {
         bannerCreative_ = creative;
-        bannerPicture->SetPicture(creative->shownPicture());
+        bannerPicture->SetPicture(creative->thumbnail());
         bannerTitle->SetText(creative->title);
     }
 }

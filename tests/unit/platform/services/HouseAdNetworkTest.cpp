@@ -31,6 +31,7 @@ namespace {
 
 using Platform::GameObject;
 using Platform::HouseAdCreatives;
+using Platform::Picture;
 using Platform::HouseAdNetwork;
 using Platform::HouseAdScreen;
 using Platform::Vector2;
@@ -426,10 +427,18 @@ TEST(HouseAdCreativesTest, ReadsTheListAndRefusesBadOnesByName) {
     EXPECT_EQ(list.rewardAmount, 12);
     EXPECT_EQ(list.creatives[0].pictureUrl, "http://127.0.0.1:8/ads/pics/a.png");
     EXPECT_FLOAT_EQ(list.creatives[0].bottom.g, 128.0f / 255);
-    // The poster is drawn when first shown, then kept.
-    EXPECT_EQ(list.creatives[0].poster, nullptr);
-    EXPECT_EQ(list.creatives[0].shownPicture()->width(), HouseAdCreatives::kPosterWidth);
-    EXPECT_EQ(list.creatives[0].shownPicture(), list.creatives[0].poster);
+    // The poster is drawn when shown, at the size it is seen at, and kept while shown.
+    const HouseAdCreatives::Creative& creative = list.creatives[0];
+    EXPECT_TRUE(creative.poster.expired());
+    EXPECT_EQ(creative.thumbnailPoster, nullptr);
+    std::shared_ptr<const Picture> shown = creative.shownPicture();
+    EXPECT_EQ(shown->width(), HouseAdCreatives::kPosterWidth);
+    EXPECT_EQ(creative.shownPicture(), shown);
+    shown.reset();
+    EXPECT_TRUE(creative.poster.expired()) << "no longer shown, no longer kept";
+    EXPECT_EQ(creative.thumbnail()->width(), HouseAdCreatives::kThumbnailWidth);
+    EXPECT_EQ(creative.thumbnail()->height(), HouseAdCreatives::kThumbnailHeight);
+    EXPECT_EQ(creative.thumbnail(), creative.thumbnailPoster);
 
     const std::string good = R"("title": "A", "target": "https://a.example/")";
     struct Case {
