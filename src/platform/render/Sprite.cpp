@@ -12,11 +12,20 @@ void Sprite::Finish() {
 std::shared_ptr<const Sprite> Sprite::FromShape(Shape shape, std::string name) {
     std::shared_ptr<Sprite> s(new Sprite());
     s->name_ = std::move(name);
+    // Tessellated now for the bounds; the triangles are kept only once drawn (a skin or
+    // frame never shown, or a game without a window, keeps none).
     shape.Tessellate(s->mesh_);
-    s->mesh_.vertices.shrink_to_fit();  // kept for the sprite's life: no growth room
-    s->shape_ = std::move(shape);
     s->Finish();
+    s->mesh_ = Mesh{};
+    s->meshMade_ = false;
+    s->shape_ = std::move(shape);
     return s;
+}
+
+void Sprite::MakeMesh() const {
+    shape_->Tessellate(mesh_);
+    mesh_.vertices.shrink_to_fit();  // kept for the sprite's life: no growth room
+    meshMade_ = true;
 }
 
 std::shared_ptr<const Sprite> Sprite::FromPicture(std::shared_ptr<const Picture> picture,

@@ -13,7 +13,8 @@ namespace Platform {
 
 // What a sprite renderer (or a skeleton attachment, or a particle) draws: a region of a
 // picture, sized by pixels per unit around a pivot, or a procedural shape. Immutable;
-// its mesh in local world units is built once.
+// its mesh in local world units is built once: a shape's when it is first asked for (on
+// the game's thread, as drawing is), its bounds at once.
 class Sprite {
 public:
     static constexpr float kDefaultPixelsPerUnit = 100;
@@ -41,7 +42,10 @@ public:
     const Shape* shape() const { return shape_ ? &*shape_ : nullptr; }
     const Picture::Rect& rect() const { return rect_; }
     Vector2 pivot() const { return pivot_; }
-    const Mesh& mesh() const { return mesh_; }
+    const Mesh& mesh() const {
+        if (!meshMade_) MakeMesh();
+        return mesh_;
+    }
     // Bounds of the mesh in local units.
     Vector2 min() const { return min_; }
     Vector2 max() const { return max_; }
@@ -50,13 +54,15 @@ public:
 private:
     Sprite() = default;
     void Finish();
+    void MakeMesh() const;
 
     std::string name_;
     std::shared_ptr<const Picture> picture_;
     std::optional<Shape> shape_;
     Picture::Rect rect_;
     Vector2 pivot_{0.5f, 0.5f};
-    Mesh mesh_;
+    mutable Mesh mesh_;
+    mutable bool meshMade_ = true;
     Vector2 min_, max_;
 };
 
