@@ -4,9 +4,11 @@
 //
 // BM_FirstInteractiveFrame/headless|window, new or returning player: from starting the
 // process to the first frame the player can act in (a new player's first run under way,
-// a returning player's play button pressable), in a fresh data folder. Reports the
-// longest single frame while loading, the frames the loading took, the time before the
-// first frame and the peak memory at that moment. The window variants need a display
+// a returning player's play button pressable), in a fresh data folder. Reports, as
+// medians over the runs, the time, the longest single frame while loading (and that of the
+// worst run), the frames the loading took and the time before the first frame; and the
+// peak memory at that moment. The machine's other work shows in the worst run: run it on
+// quiet cores (taskset -c 0,1). The window variants need a display
 // (run the bench under xvfb-run) and are skipped without one.
 // BM_PeakMemoryTenMinutes: peak memory of `mirkzal --headless --autoplay --seed 7 --now
 // 1800000000 --seconds 600` (the program's own main, in a child).
@@ -69,6 +71,12 @@ double PeakMegabytes(int who) {
     rusage usage{};
     getrusage(who, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0 : n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 bool HasDisplay() {
@@ -274,8 +282,10 @@ void BM_FirstInteractiveFrame(benchmark::State& state, bool window, bool returni
         state.SkipWithError("no display: run the bench under xvfb-run for the window figures");
         return;
     }
-    double longest = 0, frames = 0, beforeFirst = 0, rss = 0, best = 1e9;
-    int runs = 0;
+    // Medians, so one run that the machine's other work delayed does not stand for all;
+    // the worst run is reported beside them.
+    std::vector<double> seconds, longest, frames, beforeFirst;
+    double rss = 0;
     const std::string mode =
         std::string(window ? "window" : "headless") + (returning ? "-returning" : "-new");
     for (auto _ : state) {
@@ -288,17 +298,17 @@ void BM_FirstInteractiveFrame(benchmark::State& state, bool window, bool returni
             return;
         }
         state.SetIterationTime(child.wallSeconds);
-        best = std::min(best, child.wallSeconds);
-        longest = std::max(longest, child.figures["longest_loading_frame_ms"]);
-        frames += child.figures["loading_frames"];
-        beforeFirst += child.figures["before_first_frame_ms"];
+        seconds.push_back(child.wallSeconds);
+        longest.push_back(child.figures["longest_loading_frame_ms"]);
+        frames.push_back(child.figures["loading_frames"]);
+        beforeFirst.push_back(child.figures["before_first_frame_ms"]);
         rss = std::max(rss, child.figures["peak_rss_mb"]);
-        ++runs;
     }
-    state.counters["best_s"] = best;
-    state.counters["longest_loading_frame_ms"] = longest;
-    state.counters["loading_frames"] = frames / runs;
-    state.counters["before_first_frame_ms"] = beforeFirst / runs;
+    state.counters["median_s"] = Median(seconds);
+    state.counters["longest_loading_frame_ms"] = Median(longest);
+    state.counters["worst_run_longest_frame_ms"] = *std::max_element(longest.begin(), longest.end());
+    state.counters["loading_frames"] = Median(frames);
+    state.counters["before_first_frame_ms"] = Median(beforeFirst);
     state.counters["peak_rss_mb"] = rss;
 }
 BENCHMARK_CAPTURE(BM_FirstInteractiveFrame, headless_new, false, false)
