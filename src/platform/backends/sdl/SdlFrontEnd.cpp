@@ -417,6 +417,8 @@ long long SdlFrontEnd::Run(Runtime& runtime, const RunLimits& limits) {
         impl.Pace(frameStart, frequency);
     }
     impl.seconds = since(start, SDL_GetPerformanceCounter());
+    // The device's opening ends before the window's SDL does (they share SDL's state).
+    if (auto* mixer = dynamic_cast<SdlMixer*>(&audio.mixer())) mixer->WaitForDevice();
     runtime.DeliverQuit();
     if (failure) throw *failure;
     if (wantShot && !shotTaken) {

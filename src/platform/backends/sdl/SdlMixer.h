@@ -23,12 +23,13 @@ namespace Platform {
 // (with their clips) for as long as the mixer lives. A clip whose samples are not made yet
 // (a synthesized one, see AudioClip::CreateDeferred) is rendered and converted on the
 // mixer's own thread, not in the frame; its channel starts at the first Advance after
-// that, so such a sound starts late by the time it took (the frame's clock goes on). Positions and ends follow the same
-// voice bookkeeping as the recording mixer, advanced with the frame time, so the game sees
-// the same thing with and without a device.
+// that, so such a sound starts late by the time it took (the frame's clock goes on).
+// Positions and ends follow the same voice bookkeeping as the recording mixer, advanced
+// with the frame time, so the game sees the same thing with and without a device.
 //
-// Without an audio device (or when another SdlMixer holds it) the constructor logs a
-// warning and the mixer goes on silently: every call still keeps the state.
+// Without an audio device (or when another SdlMixer holds it) a warning is logged (by the
+// constructor, or for a device opened in the background at the Advance that sees it fail)
+// and the mixer goes on silently: every call still keeps the state.
 class SdlMixer : public Mixer {
 public:
     // Now: the constructor opens the device. InBackground: the mixer's thread opens it
@@ -46,8 +47,8 @@ public:
     // Waits for a device opening in the background to succeed or fail.
     void WaitForDevice();
     // The device's sample rate and channel count (0 when silent).
-    int deviceSampleRate() const { return deviceRate_; }
-    int deviceChannels() const { return deviceChannels_; }
+    int deviceSampleRate() const { return open_ ? deviceRate_ : 0; }
+    int deviceChannels() const { return open_ ? deviceChannels_ : 0; }
 
     std::size_t voiceCount() const override { return table_.voiceCount(); }
     std::size_t activeVoiceCount() const override { return table_.activeCount(); }
