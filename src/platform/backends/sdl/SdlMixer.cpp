@@ -50,6 +50,7 @@ SdlMixer::SdlMixer(std::size_t voices, Opening opening)
             opened_ = true;
         }
         if (problem.empty()) Prepare();
+        SDL_TLSCleanup();  // SDL's error texts of this thread
     });
 }
 
@@ -89,7 +90,12 @@ void SdlMixer::FinishOpening(const std::string& problem) {
         return;
     }
     open_ = true;
-    if (!preparer_.joinable()) preparer_ = std::thread([this] { Prepare(); });
+    if (!preparer_.joinable()) {
+        preparer_ = std::thread([this] {
+            Prepare();
+            SDL_TLSCleanup();  // SDL's error texts of this thread
+        });
+    }
     // What started while the device was opening starts now, from its beginning.
     for (const MixerVoice* voice : table_.Active()) StartChannel(*voice);
 }
