@@ -81,8 +81,9 @@ void Downloaded(const std::string& id, const std::string& url, unsigned generati
         return;
     }
     FacebookPictureCache::Save(url, result.bytes);
-    FacebookUserDetails::GetFromCacheOrCreate(id)->picture = picture;
-    FacebookUserDetails::Store(FacebookUserDetails::GetFromCacheOrCreate(id));
+    std::shared_ptr<FacebookUserDetails> profile = FacebookUserDetails::GetFromCacheOrCreate(id);
+    profile->picture = picture;
+    FacebookUserDetails::Store(profile);
     AnswerWaiting(id, id, picture);
 }
 
@@ -141,8 +142,9 @@ void RequestPictureUrl(const std::string& id, int width, int height,
                 if (dropped) dropped();
                 return;
             }
-            FacebookUserDetails::GetFromCacheOrCreate(id)->pictureUrl = *url;
-            FacebookUserDetails::Store(FacebookUserDetails::GetFromCacheOrCreate(id));
+            std::shared_ptr<FacebookUserDetails> profile = FacebookUserDetails::GetFromCacheOrCreate(id);
+            profile->pictureUrl = *url;
+            FacebookUserDetails::Store(profile);
             if (onUrl) onUrl(id, url);
         });
 }
