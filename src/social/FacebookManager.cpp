@@ -50,6 +50,10 @@ bool FacebookManager::LoggedIn() {
     return instance != nullptr && instance->isLoggedIn();
 }
 
+Platform::SocialNetwork* FacebookManager::CurrentNetwork() {
+    return instance != nullptr ? instance->Network() : nullptr;
+}
+
 void FacebookManager::SetNetwork(std::unique_ptr<Platform::SocialNetwork> network) {
     network_ = std::move(network);
 }

@@ -25,10 +25,6 @@ namespace {
 constexpr const char* kNotConnected = "the social network is not connected";
 constexpr const char* kParseFailed = "Failed to parse response JSON";
 
-SocialNetwork* Network() {
-    return FacebookManager::instance != nullptr ? FacebookManager::instance->Network() : nullptr;
-}
-
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -100,7 +96,7 @@ void LoadPicture(const std::string& id, const std::string& url) {
         }
         FacebookPictureCache::Remove(url);
     }
-    SocialNetwork* network = Network();
+    SocialNetwork* network = FacebookManager::CurrentNetwork();
     if (network == nullptr) {
         AnswerWaiting(kNotConnected, id, nullptr);
         return;
@@ -116,7 +112,7 @@ void LoadPicture(const std::string& id, const std::string& url) {
 void RequestPictureUrl(const std::string& id, int width, int height,
                        FacebookUserDetails::PictureUrlCallback onUrl,
                        std::function<void()> dropped) {
-    SocialNetwork* network = Network();
+    SocialNetwork* network = FacebookManager::CurrentNetwork();
     if (network == nullptr) {
         if (onUrl) onUrl(kNotConnected, std::nullopt);
         return;
@@ -193,7 +189,7 @@ GameState::Gender FacebookUserDetails::GenderFrom(const std::string& text,
 
 void FacebookUserDetails::Fetch(const std::string& id, DetailsCallback onDetailsResponse,
                                 const std::string& details) {
-    SocialNetwork* network = Network();
+    SocialNetwork* network = FacebookManager::CurrentNetwork();
     if (network == nullptr) {
         if (onDetailsResponse) onDetailsResponse(std::string(kNotConnected), nullptr);
         return;

@@ -64,6 +64,16 @@ std::string FormEncode(const std::map<std::string, std::string>& form) {
     return out;
 }
 
+// The texts of the list under `key`; other elements, or no list, give none.
+std::vector<std::string> Texts(const Json& object, const char* key) {
+    std::vector<std::string> texts;
+    if (!object.contains(key) || !object[key].is_array()) return texts;
+    for (const Json& element : object[key]) {
+        if (element.is_string()) texts.push_back(element.get<std::string>());
+    }
+    return texts;
+}
+
 std::vector<std::string> Merged(std::vector<std::string> a, const std::vector<std::string>& b) {
     for (const std::string& name : b) {
         if (std::find(a.begin(), a.end(), name) == a.end()) a.push_back(name);
@@ -143,12 +153,7 @@ void HttpSocialNetwork::LoadSession() {
             token_ = session["access_token"].get<std::string>();
             userId_ = session["user_id"].get<std::string>();
             expiresAt_ = expiresAt;
-            granted_.clear();
-            if (session.contains("granted") && session["granted"].is_array()) {
-                for (const Json& name : session["granted"]) {
-                    if (name.is_string()) granted_.push_back(name.get<std::string>());
-                }
-            }
+            granted_ = Texts(session, "granted");
             return;
         }
     } catch (const std::exception& failure) {
@@ -303,12 +308,7 @@ void HttpSocialNetwork::OnToken(const HttpResponse& response) {
         FinishLogin(std::move(result));
         return;
     }
-    std::vector<std::string> granted;
-    if (answer.contains("granted") && answer["granted"].is_array()) {
-        for (const Json& name : answer["granted"]) {
-            if (name.is_string()) granted.push_back(name.get<std::string>());
-        }
-    }
+    const std::vector<std::string> granted = Texts(answer, "granted");
     std::int64_t expiresIn = 3600;
     if (answer.contains("expires_in") && answer["expires_in"].is_number_integer()) {
         expiresIn = std::clamp<std::int64_t>(answer["expires_in"].get<std::int64_t>(), 1,
