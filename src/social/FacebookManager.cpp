@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "reporting/BI.h"
 #include "social/FacebookLeaderboard.h"
+#include "social/FacebookPictureCache.h"
 #include "ui/UIManager.h"
 
 namespace Zelkor::Social {
@@ -79,6 +80,7 @@ void FacebookManager::OnInitComplete() {
 
 void FacebookManager::Update() {
     if (network_) network_->Update();
+    FacebookPictureCache::Poll();
     if (waitingForLogout_ && !isLoggedIn()) {
         waitingForLogout_ = false;
         OnLoggedOut.Raise();

@@ -76,26 +76,15 @@ void Downloaded(const std::string& id, const std::string& url, unsigned generati
         AnswerWaiting(problem, id, nullptr);
         return;
     }
-    FacebookPictureCache::Save(url, result.bytes);
+    FacebookPictureCache::SaveLater(url, result.bytes);
     std::shared_ptr<FacebookUserDetails> profile = FacebookUserDetails::GetFromCacheOrCreate(id);
     profile->picture = picture;
     FacebookUserDetails::Store(profile);
     AnswerWaiting(id, id, picture);
 }
 
-// The picture at `url`: from the data folder when kept there, else downloaded.
-void LoadPicture(const std::string& id, const std::string& url) {
-    if (std::optional<std::string> kept = FacebookPictureCache::Load(url)) {
-        std::string problem;
-        if (std::shared_ptr<Platform::Picture> picture = Decode(*kept, problem)) {
-            std::shared_ptr<FacebookUserDetails> profile = FacebookUserDetails::GetFromCacheOrCreate(id);
-            profile->picture = picture;
-            FacebookUserDetails::Store(profile);
-            AnswerWaiting(id, id, picture);
-            return;
-        }
-        FacebookPictureCache::Remove(url);
-    }
+// Downloads the picture at `url`.
+void Download(const std::string& id, const std::string& url) {
     SocialNetwork* network = FacebookManager::CurrentNetwork();
     if (network == nullptr) {
         AnswerWaiting(kNotConnected, id, nullptr);
@@ -104,6 +93,28 @@ void LoadPicture(const std::string& id, const std::string& url) {
     const unsigned generation = Generation();
     network->DownloadPicture(url, [id, url, generation](const SocialNetwork::DownloadResult& result) {
         Downloaded(id, url, generation, result);
+    });
+}
+
+// The picture at `url`: from the data folder when kept there (read in the background),
+// else downloaded.
+void LoadPicture(const std::string& id, const std::string& url) {
+    const unsigned generation = Generation();
+    FacebookPictureCache::LoadLater(url, [id, url, generation](const std::optional<std::string>& kept) {
+        if (generation != Generation()) return;
+        if (kept) {
+            std::string problem;
+            if (std::shared_ptr<Platform::Picture> picture = Decode(*kept, problem)) {
+                std::shared_ptr<FacebookUserDetails> profile =
+                    FacebookUserDetails::GetFromCacheOrCreate(id);
+                profile->picture = picture;
+                FacebookUserDetails::Store(profile);
+                AnswerWaiting(id, id, picture);
+                return;
+            }
+            FacebookPictureCache::RemoveLater(url);
+        }
+        Download(id, url);
     });
 }
 

@@ -178,6 +178,8 @@ TEST_F(FacebookOnline, LogInThenProfileScoresAndPictures) {
     EXPECT_EQ(picture->width(), 128);
     const std::string url = server->Url() + "/pictures/1002.png";
     EXPECT_EQ(FacebookUserDetails::Get("1002")->pictureUrl, url);
+    // Kept in the data folder, written in the background.
+    ASSERT_TRUE(FramesUntil([] { return Zelkor::Social::FacebookPictureCache::Pending() == 0; }));
     EXPECT_TRUE(std::filesystem::exists(Zelkor::Social::FacebookPictureCache::FileOf(url)));
 }
 
