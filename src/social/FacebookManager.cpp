@@ -95,6 +95,7 @@ void FacebookManager::Login() {
 }
 
 void FacebookManager::OnLoginResult(const Platform::SocialNetwork::LoginResult& result) {
+    if (result.error) Platform::Log::Warning("social: the log-in failed: " + *result.error);
     if (!isLoggedIn()) return;
     AddGranted(result.grantedPermissions);
     Reporting::EventRecord data = Reporting::BI::GetDataObject();
