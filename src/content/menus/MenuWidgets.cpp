@@ -70,16 +70,8 @@ Platform::Image& MenuWidgets::Picture(const std::string& name, GameObject& paren
 
 Platform::Text& MenuWidgets::AddText(GameObject& object, const std::string& text, int fontSize,
                                      Color color, TextAnchor alignment, bool bold) {
-    auto& label = object.AddComponent<Platform::Text>();
-    label.SetText(text);
-    label.SetFontSize(fontSize);
-    label.SetColor(color);
-    label.SetAlignment(alignment);
-    label.SetBold(bold);
     // Menu texts are single lines sized to fit; the few that wrap say so.
-    label.SetWrap(false);
-    label.SetRaycastTarget(false);
-    return label;
+    return Platform::ServiceWidgets::AddText(object, text, fontSize, color, alignment, bold);
 }
 
 Platform::Text& MenuWidgets::Label(const std::string& name, GameObject& parent, Vector2 anchor,
