@@ -134,6 +134,7 @@ Options CommandLine::Parse(const std::vector<std::string>& args) {
         {"--fullscreen", [&] { options.fullscreen = true; }},
         {"--autoplay", [&] { options.autoplay = true; }},
         {"--deliver-due-notifications", [&] { options.deliverDueNotifications = true; }},
+        {"--frame-stats", [&] { options.frameStats = true; }},
     };
     const std::map<std::string, Valued> valued = {
         {"--frames", [&](auto& o, auto& v) { options.frames = WholeNumber(o, v); }},
@@ -218,6 +219,9 @@ std::string CommandLine::Usage() {
            "  --window WxH          window size (default 1280x720)\n"
            "  --fullscreen          start in fullscreen (F11 switches)\n"
            "  --events-out FILE     append each analytics event, as queued, as one JSON line\n"
+           "  --frame-stats         at exit, print to standard error the work per frame and\n"
+           "                        the whole frame (p50, p99, max), the frames whose work\n"
+           "                        took over 16.7 ms, and peak memory\n"
            "  --deliver-due-notifications\n"
            "                        show the notifications that are due, then exit (for a\n"
            "                        user timer; --data-dir, --settings and --now apply)\n"

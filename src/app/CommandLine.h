@@ -15,6 +15,7 @@ struct Options {
     bool headless = false;
     bool autoplay = false;
     bool deliverDueNotifications = false;  // show what is due, then exit without playing
+    bool frameStats = false;  // frame-time percentiles and peak memory at exit
     std::optional<int> untilLevel;  // quit once the player has reached this level
     std::optional<long long> frames;
     std::optional<double> seconds;

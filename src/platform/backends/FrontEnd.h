@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/input/InputScript.h"
+#include "platform/time/FrameStats.h"
 
 namespace Platform {
 
@@ -31,6 +32,11 @@ public:
     virtual long long Run(Runtime& runtime, const RunLimits& limits) = 0;
     // Real (headless: simulated) seconds the last Run lasted.
     virtual double Seconds() const = 0;
+    // The measured frame times of the last Run (real time, also headless).
+    const FrameStats& frameStats() const { return frameStats_; }
+
+protected:
+    FrameStats frameStats_;
 };
 
 }  // namespace Platform
