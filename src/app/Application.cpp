@@ -18,6 +18,7 @@
 #ifdef MIRKZAL_WITH_WINDOW
 #include "platform/backends/sdl/SdlFrontEnd.h"
 #endif
+#include "platform/canvas/MenuFocus.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Random.h"
 #include "platform/input/InputScript.h"
@@ -166,6 +167,8 @@ int Application::Main(const std::vector<std::string>& args, std::ostream& out, s
         auto& web = runtime.GetService<Platform::HttpClient>();
         web.SetVersion(MIRKZAL_VERSION);
         runtime.onFrameStart().Add([&web] { web.Poll(); });
+        // Keys and the gamepad walk the menus.
+        Platform::MenuFocus::Of(runtime);
         if (!Content::GameServices::Start()) {
             // The reason was logged; nothing was written over the unreadable file.
             err << "mirkzal: the player state could not be read; see the messages above\n";
@@ -198,6 +201,13 @@ int Application::Main(const std::vector<std::string>& args, std::ostream& out, s
             summary.frames = frontEnd.Run(runtime, limits);
             Product::Gameplay::Player::OnShoot.Remove(shots);
             summary.seconds = frontEnd.Seconds();
+            const Platform::FrameStats::Summary timing = frontEnd.frameStats().Summarize();
+            summary.frameP99Us = timing.frameP99;
+            summary.peakRssMb = timing.peakRssMb;
+            if (options.frameStats) {
+                summary.frameStats = timing;
+                err << Platform::FrameStats::Describe(timing) << "\n";
+            }
             summary.events = Zelkor::Reporting::BI::queuedEventsTotal();
             if (const auto* ui = Zelkor::UI::UIManager::instance) {
                 summary.menu = Zelkor::Utils::EnumText(ui->currentMenu);
@@ -236,6 +246,9 @@ int Application::Main(const std::vector<std::string>& args, std::ostream& out, s
         limits.screenshotDir = options.screenshotDir.value_or(
             (Platform::Storage::DataDirectory() / "screenshots").string());
         frontEnd.Run(runtime, limits);
+        if (options.frameStats) {
+            err << Platform::FrameStats::Describe(frontEnd.frameStats().Summarize()) << "\n";
+        }
 #endif
         return 0;
     } catch (const BadInput& e) {

@@ -1,13 +1,16 @@
 #include "platform/backends/sdl/SdlFrontEnd.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -75,6 +78,13 @@ struct SdlFrontEnd::Impl {
     float pointScaleX = 1;
     float pointScaleY = 1;
     PointerTracker pointers;
+    // Open gamepads by joystick instance id, and whether each one's right trigger is down.
+    struct Pad {
+        SDL_GameController* pad = nullptr;
+        bool triggerDown = false;
+    };
+    std::map<int, Pad> pads;
+    bool padsStarted = false;
 
     Uint64 nextFrame = 0;  // when the next frame is due, without vertical sync
 
@@ -83,6 +93,8 @@ struct SdlFrontEnd::Impl {
     double seconds = 0;
 
     ~Impl() {
+        for (auto& [id, pad] : pads) SDL_GameControllerClose(pad.pad);
+        if (padsStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         rasterizer.reset();
         if (renderer != nullptr) SDL_DestroyRenderer(renderer);
         if (window != nullptr) SDL_DestroyWindow(window);
@@ -99,6 +111,8 @@ struct SdlFrontEnd::Impl {
     void PumpEvents(Runtime& runtime);
     void HandleWindowEvent(Runtime& runtime, const SDL_WindowEvent& event);
     void HandleKey(Runtime& runtime, const SDL_KeyboardEvent& event);
+    void OpenPad(int deviceIndex);
+    void ClosePad(Runtime& runtime, int instanceId);
     Vector2 MousePoint(int x, int y) const;
     void QueuePointer(Runtime& runtime, const std::optional<PointerEvent>& event);
     void DrawFrame(Runtime& runtime);
@@ -127,6 +141,13 @@ void SdlFrontEnd::Impl::Open() {
                                     "); run with --headless to play without a window");
     }
     videoStarted = true;
+    // Gamepads are optional: without the subsystem the game plays with keys and pointers.
+    // Those already plugged in arrive as "added" events, like ones plugged in later.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+        padsStarted = true;
+    } else {
+        Log::Warning(std::string("gamepad: not available: ") + SDL_GetError());
+    }
 
     std::vector<std::filesystem::path> folders = FontLocator::DefaultFolders();
     std::filesystem::path regular = FontLocator::Find(FontLocator::kRegular, folders);
@@ -229,23 +250,106 @@ void SdlFrontEnd::Impl::HandleWindowEvent(Runtime& runtime, const SDL_WindowEven
     }
 }
 
-void SdlFrontEnd::Impl::HandleKey(Runtime& runtime, const SDL_KeyboardEvent& event) {
-    if (event.repeat != 0) return;
-    switch (event.keysym.sym) {
+std::optional<Key> SdlFrontEnd::KeyOf(int sdlKey) {
+    switch (sdlKey) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:
-            runtime.input().Queue(Key::Escape);
-            break;
+            return Key::Escape;
         case SDLK_F11:
-            ApplyFullscreen(!fullscreen);
-            runtime.input().Queue(Key::F11);
-            break;
-        case SDLK_F12:
-            shotRequested = true;
-            break;
+            return Key::F11;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_w:
+            return Key::W;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_RCTRL:
+            return Key::RightCtrl;
+        case SDLK_f:
+            return Key::F;
+        case SDLK_p:
+            return Key::P;
         default:
-            break;
+            return std::nullopt;
     }
+}
+
+std::optional<Key> SdlFrontEnd::PadButtonOf(int button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return Key::PadA;
+        case SDL_CONTROLLER_BUTTON_B:
+            return Key::PadB;
+        case SDL_CONTROLLER_BUTTON_X:
+            return Key::PadX;
+        case SDL_CONTROLLER_BUTTON_START:
+            return Key::PadStart;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return Key::PadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return Key::PadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return Key::PadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return Key::PadRight;
+        default:
+            return std::nullopt;
+    }
+}
+
+void SdlFrontEnd::Impl::HandleKey(Runtime& runtime, const SDL_KeyboardEvent& event) {
+    if (event.repeat != 0) return;
+    const bool down = event.type == SDL_KEYDOWN;
+    if (down && event.keysym.sym == SDLK_F11) ApplyFullscreen(!fullscreen);
+    if (down && event.keysym.sym == SDLK_F12) shotRequested = true;
+    if (const std::optional<Key> key = KeyOf(event.keysym.sym)) {
+        runtime.input().Queue(KeyEvent{*key, down});
+    }
+}
+
+void SdlFrontEnd::Impl::OpenPad(int deviceIndex) {
+    if (SDL_IsGameController(deviceIndex) == SDL_FALSE) return;
+    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    if (pad == nullptr) {
+        Log::Warning(std::string("gamepad: cannot open it: ") + SDL_GetError());
+        return;
+    }
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    if (pads.count(id) != 0) {
+        SDL_GameControllerClose(pad);  // already open (added before the loop started)
+        return;
+    }
+    pads[id] = Pad{pad, false};
+    const char* name = SDL_GameControllerName(pad);
+    Log::Info(std::string("gamepad: ") + (name != nullptr ? name : "unnamed") + " connected");
+}
+
+void SdlFrontEnd::Impl::ClosePad(Runtime& runtime, int instanceId) {
+    auto it = pads.find(instanceId);
+    if (it == pads.end()) return;
+    // What it held is let go of, so nothing stays pressed.
+    for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button) {
+        if (SDL_GameControllerGetButton(it->second.pad, static_cast<SDL_GameControllerButton>(
+                                                            button)) == 0) {
+            continue;
+        }
+        if (const std::optional<Key> key = PadButtonOf(button)) {
+            runtime.input().Queue(KeyEvent{*key, false});
+        }
+    }
+    if (it->second.triggerDown) runtime.input().Queue(KeyEvent{Key::PadRightTrigger, false});
+    SDL_GameControllerClose(it->second.pad);
+    pads.erase(it);
+    Log::Info("gamepad: disconnected");
 }
 
 void SdlFrontEnd::Impl::PumpEvents(Runtime& runtime) {
@@ -266,8 +370,37 @@ void SdlFrontEnd::Impl::PumpEvents(Runtime& runtime) {
                 HandleWindowEvent(runtime, event.window);
                 break;
             case SDL_KEYDOWN:
+            case SDL_KEYUP:
                 HandleKey(runtime, event.key);
                 break;
+            case SDL_CONTROLLERDEVICEADDED:
+                OpenPad(event.cdevice.which);
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                ClosePad(runtime, event.cdevice.which);
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+                if (pads.count(event.cbutton.which) == 0) break;
+                if (const std::optional<Key> key = PadButtonOf(event.cbutton.button)) {
+                    runtime.input().Queue(
+                        KeyEvent{*key, event.type == SDL_CONTROLLERBUTTONDOWN});
+                }
+                break;
+            case SDL_CONTROLLERAXISMOTION: {
+                if (event.caxis.axis != SDL_CONTROLLER_AXIS_TRIGGERRIGHT) break;
+                auto pad = pads.find(event.caxis.which);
+                if (pad == pads.end()) break;
+                // Down past half the travel, up below a quarter, so a trigger resting near
+                // the middle does not chatter.
+                const bool down = pad->second.triggerDown ? event.caxis.value > 8192
+                                                          : event.caxis.value > 16384;
+                if (down != pad->second.triggerDown) {
+                    pad->second.triggerDown = down;
+                    runtime.input().Queue(KeyEvent{Key::PadRightTrigger, down});
+                }
+                break;
+            }
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 // Touches arrive as fingers; SDL's mouse copies of them are skipped.
@@ -380,12 +513,21 @@ long long SdlFrontEnd::Run(Runtime& runtime, const RunLimits& limits) {
         limits.openMenu);
     Uint64 previous = start;
     impl.nextFrame = 0;
+    frameStats_ = FrameStats();
+    auto micros = [&](Uint64 from, Uint64 to) {
+        return static_cast<std::int64_t>(static_cast<double>(to - from) * 1e6 /
+                                         static_cast<double>(frequency));
+    };
+    // Work runs from a frame's start to its present; the whole frame to the next start.
+    std::optional<std::pair<Uint64, std::int64_t>> pending;
 
     while (!runtime.quitRequested()) {
         if (limits.frames && frames >= *limits.frames) break;
         Uint64 frameStart = SDL_GetPerformanceCounter();
         double now = since(start, frameStart);
         if (limits.seconds && now >= *limits.seconds) break;
+        if (pending) frameStats_.Add(pending->second, micros(pending->first, frameStart));
+        pending.reset();
 
         impl.PumpEvents(runtime);
         if (runtime.quitRequested()) break;
@@ -411,10 +553,13 @@ long long SdlFrontEnd::Run(Runtime& runtime, const RunLimits& limits) {
             impl.shotRequested = false;
             SaveRequestedShot(impl, limits.screenshotDir);
         }
+        pending.emplace(frameStart, micros(frameStart, SDL_GetPerformanceCounter()));
         SDL_RenderPresent(impl.renderer);
         impl.Pace(frameStart, frequency);
     }
-    impl.seconds = since(start, SDL_GetPerformanceCounter());
+    const Uint64 end = SDL_GetPerformanceCounter();
+    if (pending) frameStats_.Add(pending->second, micros(pending->first, end));
+    impl.seconds = since(start, end);
     runtime.DeliverQuit();
     if (failure) throw *failure;
     if (wantShot && !shotTaken) {
