@@ -30,6 +30,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/storage/Assets.h"
 #include "platform/storage/Storage.h"
+#include "platform/storage/WindowGeometry.h"
 #include "platform/time/WallClock.h"
 #include "reporting/BI.h"
 #include "state/GameState.h"
@@ -125,6 +126,29 @@ int DeliverDueNotifications(std::ostream& out, std::ostream& err) {
         << ",\"pending\":" << delivery.pending << "}\n";
     return 0;
 }
+
+#ifdef MIRKZAL_WITH_WINDOW
+// The window as it was last time (window.json in the data folder), with what the command
+// line names over it: --window a windowed size, --fullscreen fullscreen.
+Platform::SdlFrontEnd::Options WindowOptions(const Options& options) {
+    const auto file = Platform::Storage::DataDirectory() / Platform::WindowGeometry::kFileName;
+    Platform::SdlFrontEnd::Options window;
+    window.geometryFile = file.string();
+    window.width = options.windowWidth;
+    window.height = options.windowHeight;
+    window.fullscreen = options.fullscreen;
+    if (const auto kept = Platform::WindowGeometry::Load(file)) {
+        window.x = kept->x;
+        window.y = kept->y;
+        if (!options.windowGiven) {
+            window.width = kept->width;
+            window.height = kept->height;
+            window.fullscreen = options.fullscreen || kept->fullscreen;
+        }
+    }
+    return window;
+}
+#endif
 
 }  // namespace
 
@@ -234,10 +258,7 @@ int Application::Main(const std::vector<std::string>& args, std::ostream& out, s
             return 0;
         }
 #ifdef MIRKZAL_WITH_WINDOW
-        Platform::SdlFrontEnd::Options window;
-        window.width = options.windowWidth;
-        window.height = options.windowHeight;
-        window.fullscreen = options.fullscreen;
+        Platform::SdlFrontEnd::Options window = WindowOptions(options);
         Platform::SdlFrontEnd frontEnd(window);
         if (options.screenshot) {
             limits.screenshotPath = *options.screenshot;

@@ -150,6 +150,7 @@ Options CommandLine::Parse(const std::vector<std::string>& args) {
         {"--window",
          [&](auto& o, auto& v) {
              std::tie(options.windowWidth, options.windowHeight) = WindowSize(o, v);
+             options.windowGiven = true;
          }},
         {"--screenshot", [&](auto& o, auto& v) { options.screenshot = FilePath(o, v); }},
         {"--screenshot-at", [&](auto& o, auto& v) { options.screenshotAt = Seconds(o, v); }},
@@ -219,8 +220,8 @@ std::string CommandLine::Usage() {
            "                        save the frame at S seconds as PNG (window)\n"
            "  --screenshot-dir DIR  where F12 saves screenshots (default: screenshots in the\n"
            "                        data folder)\n"
-           "  --window WxH          window size (default 1280x720)\n"
-           "  --fullscreen          start in fullscreen (F11 switches)\n"
+           "  --window WxH          window size (default: as it was last time, else 1280x720)\n"
+           "  --fullscreen          start in fullscreen (F11 switches; default: as last time)\n"
            "  --events-out FILE     append each analytics event, as queued, as one JSON line\n"
            "  --frame-stats         at exit, print to standard error the work per frame and\n"
            "                        the whole frame (p50, p99, max), the frames whose work\n"

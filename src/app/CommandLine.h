@@ -28,6 +28,7 @@ struct Options {
     std::optional<double> now;  // Unix seconds the wall clock starts at
     int windowWidth = 1280;
     int windowHeight = 720;
+    bool windowGiven = false;  // --window was given (over the remembered size)
     bool fullscreen = false;
     std::optional<std::string> screenshot;
     std::optional<double> screenshotAt;

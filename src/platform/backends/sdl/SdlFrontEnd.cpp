@@ -68,6 +68,8 @@ struct SdlFrontEnd::Impl {
     std::string rendererName;
     bool vsync = false;
     bool fullscreen = false;
+    // The last windowed geometry, kept while fullscreen.
+    WindowGeometry windowed;
     // F12 asks for a picture of the next frame, saved as numbered files in this folder.
     bool shotRequested = false;
     int shotsSaved = 0;
@@ -118,6 +120,9 @@ struct SdlFrontEnd::Impl {
     void DrawFrame(Runtime& runtime);
     void Pace(Uint64 frameStart, Uint64 frequency);
     void ApplyFullscreen(bool on);
+    // Notes the window's position and size while it is an ordinary window.
+    void RememberWindowed();
+    static bool OnSomeDisplay(int x, int y);
 };
 
 void SdlFrontEnd::Impl::Open() {
@@ -159,13 +164,25 @@ void SdlFrontEnd::Impl::Open() {
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              options.width, options.height, flags);
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
+    if (options.x && options.y && OnSomeDisplay(*options.x, *options.y)) {
+        x = *options.x;
+        y = *options.y;
+    }
+    window = SDL_CreateWindow(options.title.c_str(), x, y, options.width, options.height, flags);
     if (window == nullptr) {
         throw std::runtime_error("cannot open a " + SizeText(options.width, options.height) +
                                  " window: " + SDL_GetError());
     }
     fullscreen = options.fullscreen;
+    windowed.width = options.width;
+    windowed.height = options.height;
+    if (x != SDL_WINDOWPOS_CENTERED) {
+        windowed.x = x;
+        windowed.y = y;
+    }
+    if (!fullscreen) RememberWindowed();
     SDL_SetWindowMinimumSize(window, Letterbox::kAspectWidth * 10, Letterbox::kAspectHeight * 10);
 
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -221,7 +238,34 @@ void SdlFrontEnd::Impl::QueuePointer(Runtime& runtime, const std::optional<Point
     if (event) runtime.input().Queue(*event);
 }
 
+bool SdlFrontEnd::Impl::OnSomeDisplay(int x, int y) {
+    // The title bar's left end must be on a display, so the window can be grabbed.
+    for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
+        if (x + 40 >= bounds.x && x + 40 < bounds.x + bounds.w && y >= bounds.y &&
+            y + 20 < bounds.y + bounds.h) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void SdlFrontEnd::Impl::RememberWindowed() {
+    if (fullscreen || window == nullptr) return;
+    if ((SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) != 0) return;
+    int x = 0, y = 0, width = 0, height = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &width, &height);
+    if (width < WindowGeometry::kMinSide || height < WindowGeometry::kMinSide * 9 / 16) return;
+    windowed.x = x;
+    windowed.y = y;
+    windowed.width = width;
+    windowed.height = height;
+}
+
 void SdlFrontEnd::Impl::ApplyFullscreen(bool on) {
+    if (on) RememberWindowed();
     if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning(std::string("window: cannot switch fullscreen: ") + SDL_GetError());
         return;
@@ -244,6 +288,10 @@ void SdlFrontEnd::Impl::HandleWindowEvent(Runtime& runtime, const SDL_WindowEven
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             UpdateScreen(false);
+            RememberWindowed();
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            RememberWindowed();
             break;
         default:
             break;
@@ -561,6 +609,9 @@ long long SdlFrontEnd::Run(Runtime& runtime, const RunLimits& limits) {
     if (pending) frameStats_.Add(pending->second, micros(pending->first, end));
     impl.seconds = since(start, end);
     runtime.DeliverQuit();
+    if (!impl.options.geometryFile.empty()) {
+        WindowGeometry::Save(impl.options.geometryFile, geometry());
+    }
     if (failure) throw *failure;
     if (wantShot && !shotTaken) {
         throw IOException("no screenshot saved to \"" + limits.screenshotPath +
@@ -596,6 +647,13 @@ double SdlFrontEnd::Seconds() const {
 
 void SdlFrontEnd::AddDrawSource(std::function<void(DrawList&)> source) {
     if (source) impl_->sources.push_back(std::move(source));
+}
+
+WindowGeometry SdlFrontEnd::geometry() const {
+    impl_->RememberWindowed();
+    WindowGeometry kept = impl_->windowed;
+    kept.fullscreen = impl_->fullscreen;
+    return kept;
 }
 
 bool SdlFrontEnd::fullscreen() const {

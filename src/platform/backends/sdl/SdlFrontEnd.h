@@ -8,6 +8,7 @@
 
 #include "platform/backends/FrontEnd.h"
 #include "platform/input/Key.h"
+#include "platform/storage/WindowGeometry.h"
 #include "platform/render/DrawList.h"
 
 namespace Platform {
@@ -34,7 +35,14 @@ public:
         int width = 1280;  // window size in screen coordinates
         int height = 720;
         bool fullscreen = false;
+        // Where to put the window (its top left on the desktop); centred when not given or
+        // when that place is on no display.
+        std::optional<int> x;
+        std::optional<int> y;
         std::string title = "Mirk-Zal";
+        // Where the window's geometry is kept at the end of each Run (WindowGeometry);
+        // empty: nowhere.
+        std::string geometryFile;
     };
 
     // Opens the window. Throws NotSupportedException naming --headless when there is no
@@ -57,6 +65,9 @@ public:
     void AddDrawSource(std::function<void(DrawList&)> source);
 
     bool fullscreen() const;
+    // The window as it would be kept now: its windowed position and size (the ones it had
+    // before going fullscreen, while it is) and whether it is fullscreen.
+    WindowGeometry geometry() const;
     void SetFullscreen(bool fullscreen);
     // The renderer SDL chose ("opengl", "software", ...) and whether it syncs to the display.
     std::string rendererName() const;

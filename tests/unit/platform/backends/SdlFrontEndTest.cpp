@@ -5,13 +5,16 @@
 // These tests need the SDL front end linked in (MIRKZAL_WITH_WINDOW).
 #ifdef MIRKZAL_WITH_WINDOW
 
+#include <SDL.h>
 #include <dlfcn.h>
 #include <glob.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,11 +25,13 @@
 #include "platform/core/Exceptions.h"
 #include "platform/device/Device.h"
 #include "platform/input/InputScript.h"
+#include "platform/input/KeyBindings.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Picture.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Runtime.h"
 #include "platform/storage/Storage.h"
+#include "platform/storage/WindowGeometry.h"
 #include "platform/time/Time.h"
 #include "support/ProgramRun.h"
 #include "support/TempDir.h"
@@ -139,6 +144,7 @@ public:
     };
     std::vector<Arrival> pointers;
     std::vector<double> escapes;
+    std::vector<KeyEvent> keys;
     std::vector<bool> pauses;
     std::vector<std::pair<int, int>> screens;
     std::function<void(InputRecorder&)> onFrame;
@@ -150,6 +156,11 @@ public:
         }
         if (Input::Current().GetKeyDown(Key::Escape))
             escapes.push_back(Time::realtimeSinceStartup());
+        for (std::size_t k = 0; k < kKeyCount; ++k) {
+            const auto key = static_cast<Key>(k);
+            if (Input::Current().GetKeyDown(key)) keys.push_back({key, true});
+            if (Input::Current().GetKeyUp(key)) keys.push_back({key, false});
+        }
         if (screens.empty() ||
             screens.back() != std::pair{Device::ScreenWidth(), Device::ScreenHeight()}) {
             screens.emplace_back(Device::ScreenWidth(), Device::ScreenHeight());
@@ -440,6 +451,124 @@ TEST(SdlFrontEnd, ResizingKeepsTheScreen16By9AndFocusPausesTheGame) {
     EXPECT_EQ(Screen::height(), 563);
     // Paused when the focus went, resumed when it came back (the game starts unpaused).
     EXPECT_EQ(recorder.pauses, (std::vector<bool>{true, false}));
+}
+
+TEST(SdlFrontEnd, KeysArriveAsTheGamesKeysGoingDownAndUp) {
+    if (!NeedDisplay()) return;
+    Runtime runtime;
+    InputRecorder& recorder = GameObject::Create("recorder")->AddComponent<InputRecorder>();
+    const std::string title = "key check";
+    struct Case {
+        const char* xKey;
+        Key key;
+    };
+    const std::vector<Case> cases = {
+        {"space", Key::Space},     {"Up", Key::Up},   {"w", Key::W},          {"Return", Key::Enter},
+        {"Control_R", Key::RightCtrl},                {"f", Key::F},
+        {"p", Key::P},             {"Escape", Key::Escape},                    {"Down", Key::Down},
+        {"Left", Key::Left},       {"Right", Key::Right},
+    };
+    bool sent = false;
+    recorder.onFrame = [&](InputRecorder& r) {
+        if (!sent && Time::frameCount() >= 3) {
+            sent = true;
+            std::vector<std::string> args = {"search", "--name", title, "windowfocus", "--sync",
+                                             "%1", "key", "--delay", "40", "a", "Control_L"};
+            for (const Case& c : cases) args.push_back(c.xKey);
+            XdoTool(args);
+        }
+        if (r.keys.size() >= cases.size() * 2) Runtime::Current().Quit();
+    };
+    SdlFrontEnd frontEnd(WindowOf(640, 360, title));
+    RunLimits limits;
+    limits.seconds = 20;
+    frontEnd.Run(runtime, limits);
+    // Each key once down and once up; keys the game does not read ("a", the left Ctrl)
+    // bring nothing.
+    std::string got;
+    for (const KeyEvent& k : recorder.keys) {
+        got += std::string(KeyBindings::Name(k.key)) + (k.down ? " down, " : " up, ");
+    }
+    ASSERT_EQ(recorder.keys.size(), cases.size() * 2) << got;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xKey);
+        const auto downs = std::count_if(recorder.keys.begin(), recorder.keys.end(),
+                                         [&](const KeyEvent& k) { return k.key == c.key && k.down; });
+        const auto ups = std::count_if(recorder.keys.begin(), recorder.keys.end(),
+                                       [&](const KeyEvent& k) { return k.key == c.key && !k.down; });
+        EXPECT_EQ(downs, 1) << got;
+        EXPECT_EQ(ups, 1) << got;
+    }
+}
+
+TEST(SdlFrontEnd, GamepadButtonsAreTheGamesPadKeys) {
+    struct Case {
+        int button;
+        std::optional<Key> key;
+    };
+    const std::vector<Case> cases = {
+        {SDL_CONTROLLER_BUTTON_A, Key::PadA},
+        {SDL_CONTROLLER_BUTTON_B, Key::PadB},
+        {SDL_CONTROLLER_BUTTON_X, Key::PadX},
+        {SDL_CONTROLLER_BUTTON_START, Key::PadStart},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::PadUp},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::PadDown},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::PadLeft},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::PadRight},
+        {SDL_CONTROLLER_BUTTON_Y, std::nullopt},
+        {SDL_CONTROLLER_BUTTON_BACK, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SdlFrontEnd::PadButtonOf(c.button), c.key) << c.button;
+}
+
+TEST(SdlFrontEnd, TheWindowsGeometryIsKeptAtTheEndOfARunAndFullscreenKeepsTheWindowedSize) {
+    if (!NeedDisplay()) return;
+    TestSupport::TempDir dir;
+    const fs::path file = dir / WindowGeometry::kFileName;
+    SdlFrontEnd::Options options = WindowOf(800, 450, "geometry check");
+    options.x = 120;
+    options.y = 90;
+    options.geometryFile = file.string();
+    {
+        Runtime runtime;
+        SdlFrontEnd frontEnd(options);
+        RunLimits limits;
+        limits.frames = 3;
+        frontEnd.Run(runtime, limits);
+    }
+    std::optional<WindowGeometry> kept = WindowGeometry::Load(file);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->width, 800);
+    EXPECT_EQ(kept->height, 450);
+    EXPECT_EQ(kept->x, 120);
+    EXPECT_EQ(kept->y, 90);
+    EXPECT_FALSE(kept->fullscreen);
+    {
+        Runtime runtime;
+        SdlFrontEnd frontEnd(options);
+        frontEnd.SetFullscreen(true);
+        RunLimits limits;
+        limits.frames = 3;
+        frontEnd.Run(runtime, limits);
+    }
+    kept = WindowGeometry::Load(file);
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->fullscreen);
+    EXPECT_EQ(kept->width, 800);  // the windowed size, to come back to
+    EXPECT_EQ(kept->height, 450);
+    // A place on no display is not used: the window is centred instead.
+    options.x = -50000;
+    options.y = 40000;
+    {
+        Runtime runtime;
+        SdlFrontEnd frontEnd(options);
+        const WindowGeometry now = frontEnd.geometry();
+        ASSERT_TRUE(now.x && now.y);
+        EXPECT_GE(*now.x, 0);
+        EXPECT_LT(*now.x, 1600);
+        EXPECT_GE(*now.y, 0);
+        EXPECT_LT(*now.y, 1200);
+    }
 }
 
 TEST(SdlFrontEnd, ScriptedInputArrivesAtItsTimeOnTheScreen) {
