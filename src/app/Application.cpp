@@ -1,6 +1,11 @@
 #include "app/Application.h"
 
+#include <cmath>
+#include <cstdint>
 #include <exception>
+#include <optional>
+#include <random>
+#include <sstream>
 #include <memory>
 #include <ostream>
 
@@ -21,6 +26,7 @@
 #include "platform/canvas/MenuFocus.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Random.h"
+#include "platform/input/InputRecorder.h"
 #include "platform/input/InputScript.h"
 #include "platform/net/HttpClient.h"
 #include "platform/scene/GameObject.h"
@@ -182,8 +188,15 @@ int Application::Main(const std::vector<std::string>& args, std::ostream& out, s
         Platform::RunLimits limits = Limits(options);
         if (options.dataDir) Platform::Storage::SetDataDirectory(*options.dataDir);
         Platform::Storage::EnsureDataDirectory();
-        if (options.seed) Platform::Random::Seed(*options.seed);
-        if (options.now) Platform::WallClock::StartAt(*options.now);
+        // A recorded session replays only with its seed and clock: both are fixed and noted.
+        std::optional<std::uint64_t> seed = options.seed;
+        std::optional<double> now = options.now;
+        if (options.recordFile) {
+            if (!seed) seed = std::random_device()() | (std::uint64_t{std::random_device()()} << 32);
+            if (!now) now = std::floor(Platform::WallClock::Now());
+        }
+        if (seed) Platform::Random::Seed(*seed);
+        if (now) Platform::WallClock::StartAt(*now);
         if (options.deliverDueNotifications) return DeliverDueNotifications(out, err);
 
         Platform::Runtime runtime;
@@ -215,6 +228,25 @@ int Application::Main(const std::vector<std::string>& args, std::ostream& out, s
             runtime.DontDestroyOnLoad(goal);
         }
 
+        Platform::InputRecorder recorder;
+        if (options.recordFile) limits.recorder = &recorder;
+        // Writes the record once the session is over; a record that cannot be written is
+        // a failure of the run (the session itself was kept as usual).
+        auto saveRecord = [&](long long frames) {
+            if (!options.recordFile) return true;
+            std::ostringstream file;
+            file << "# mirkzal input record, " << recorder.lines() << " events in " << frames
+                 << " frames\n# replay: mirkzal --headless --input FILE --seed " << *seed
+                 << " --now " << static_cast<long long>(*now) << " --frames " << frames << "\n"
+                 << recorder.text();
+            try {
+                Platform::Storage::AtomicWrite(*options.recordFile, file.str());
+                return true;
+            } catch (const Platform::Exception& e) {
+                err << "mirkzal: --record: " << e.what() << "\n";
+                return false;
+            }
+        };
         if (options.headless) {
             Platform::HeadlessFrontEnd frontEnd;
             RunSummary summary;
@@ -250,6 +282,7 @@ int Application::Main(const std::vector<std::string>& args, std::ostream& out, s
             }
             out << summary.ToJsonLine() << "\n";
             out.flush();
+            if (!saveRecord(summary.frames)) return 1;
             // The run's progress is lost when its last save failed.
             if (const auto failure = Zelkor::GameStateManager::LastSaveFailure()) {
                 err << "mirkzal: the last save failed: " << *failure << "\n";
@@ -266,10 +299,11 @@ int Application::Main(const std::vector<std::string>& args, std::ostream& out, s
         }
         limits.screenshotDir = options.screenshotDir.value_or(
             (Platform::Storage::DataDirectory() / "screenshots").string());
-        frontEnd.Run(runtime, limits);
+        const long long frames = frontEnd.Run(runtime, limits);
         if (options.frameStats) {
             err << Platform::FrameStats::Describe(frontEnd.frameStats().Summarize()) << "\n";
         }
+        if (!saveRecord(frames)) return 1;
 #endif
         return 0;
     } catch (const BadInput& e) {

@@ -144,6 +144,7 @@ Options CommandLine::Parse(const std::vector<std::string>& args) {
         {"--input", [&](auto& o, auto& v) { options.inputFile = FilePath(o, v); }},
         {"--assets", [&](auto& o, auto& v) { options.assetsDir = FolderPath(o, v); }},
         {"--events-out", [&](auto& o, auto& v) { options.eventsOut = FilePath(o, v); }},
+        {"--record", [&](auto& o, auto& v) { options.recordFile = FilePath(o, v); }},
         {"--seed", [&](auto& o, auto& v) { options.seed = Seed(o, v); }},
         {"--now", [&](auto& o, auto& v) { options.now = UnixSeconds(o, v); }},
         {"--until-level", [&](auto& o, auto& v) { options.untilLevel = Level(o, v); }},
@@ -223,6 +224,10 @@ std::string CommandLine::Usage() {
            "  --window WxH          window size (default: as it was last time, else 1280x720)\n"
            "  --fullscreen          start in fullscreen (F11 switches; default: as last time)\n"
            "  --events-out FILE     append each analytics event, as queued, as one JSON line\n"
+           "  --record FILE         write the session's input (pointers, keys, gamepad, with\n"
+           "                        times) to FILE as an input script; the game then runs at\n"
+           "                        1/60 s a frame, and the first lines say how to replay it\n"
+           "                        headless with --input\n"
            "  --frame-stats         at exit, print to standard error the work per frame and\n"
            "                        the whole frame (p50, p99, max), the frames whose work\n"
            "                        took over 16.7 ms, and peak memory\n"

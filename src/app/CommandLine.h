@@ -24,6 +24,7 @@ struct Options {
     std::optional<std::string> inputFile;
     std::optional<std::string> assetsDir;
     std::optional<std::string> eventsOut;
+    std::optional<std::string> recordFile;  // where the session's input is written
     std::optional<std::uint64_t> seed;
     std::optional<double> now;  // Unix seconds the wall clock starts at
     int windowWidth = 1280;

@@ -19,11 +19,11 @@ HeadlessFrontEnd::HeadlessFrontEnd(int screenWidth, int screenHeight)
 long long HeadlessFrontEnd::Run(Runtime& runtime, const RunLimits& limits) {
     Device::SetScreenSize(width_, height_);
     Screen::SetSize(width_, height_);
+    long long frames = 0;
     ScriptFeed script(
         limits.input,
         [&runtime](const std::string& name) { return NamedControls::Pressable(runtime, name); },
-        limits.openMenu);
-    long long frames = 0;
+        RecordingOpens(limits, frames));
     // The frame's start time is computed from its number, so long runs do not drift.
     auto startOf = [](long long frame) { return static_cast<double>(frame) * kFrameTime; };
     using Clock = std::chrono::steady_clock;
@@ -38,7 +38,13 @@ long long HeadlessFrontEnd::Run(Runtime& runtime, const RunLimits& limits) {
         if (limits.seconds && startOf(frames) + 1e-9 >= *limits.seconds) break;
         const Clock::time_point start = Clock::now();
         if (pending) frameStats_.Add(pending->second, micros(start - pending->first));
+        const std::size_t pointersBefore = runtime.input().queuedPointerCount();
+        const std::size_t keysBefore = runtime.input().queuedKeyCount();
         script.Feed(runtime.input(), startOf(frames), width_, height_);
+        if (limits.recorder != nullptr) {
+            limits.recorder->Capture(runtime.input(), pointersBefore, keysBefore, frames, width_,
+                                     height_);
+        }
         runtime.Frame(kFrameTime);
         pending.emplace(start, micros(Clock::now() - start));
         ++frames;

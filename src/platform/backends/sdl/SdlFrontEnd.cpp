@@ -558,7 +558,9 @@ long long SdlFrontEnd::Run(Runtime& runtime, const RunLimits& limits) {
     ScriptFeed script(
         limits.input,
         [&runtime](const std::string& name) { return NamedControls::Pressable(runtime, name); },
-        limits.openMenu);
+        RecordingOpens(limits, frames));
+    // Recording: the game runs on the headless clock, so the record replays frame for frame.
+    const bool recording = limits.recorder != nullptr;
     Uint64 previous = start;
     impl.nextFrame = 0;
     frameStats_ = FrameStats();
@@ -577,13 +579,20 @@ long long SdlFrontEnd::Run(Runtime& runtime, const RunLimits& limits) {
         if (pending) frameStats_.Add(pending->second, micros(pending->first, frameStart));
         pending.reset();
 
+        const std::size_t pointersBefore = runtime.input().queuedPointerCount();
+        const std::size_t keysBefore = runtime.input().queuedKeyCount();
         impl.PumpEvents(runtime);
         if (runtime.quitRequested()) break;
         impl.UpdateScreen(false);
-        script.Feed(runtime.input(), now, impl.letterbox.screenWidth(),
+        const double scriptTime = recording ? InputRecorder::FrameTime(frames) : now;
+        script.Feed(runtime.input(), scriptTime, impl.letterbox.screenWidth(),
                     impl.letterbox.screenHeight());
+        if (recording) {
+            limits.recorder->Capture(runtime.input(), pointersBefore, keysBefore, frames,
+                                     impl.letterbox.screenWidth(), impl.letterbox.screenHeight());
+        }
 
-        double delta = frames == 0 ? kFrameTime : since(previous, frameStart);
+        double delta = frames == 0 || recording ? kFrameTime : since(previous, frameStart);
         previous = frameStart;
         runtime.Frame(delta);
         ++frames;

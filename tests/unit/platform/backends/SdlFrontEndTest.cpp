@@ -136,7 +136,7 @@ void XdoTool(const std::vector<std::string>& args) {
 }
 
 // Records what input reached the game, with the frame it arrived in.
-class InputRecorder : public Component {
+class InputWatcher : public Component {
 public:
     struct Arrival {
         PointerEvent event;
@@ -147,7 +147,7 @@ public:
     std::vector<KeyEvent> keys;
     std::vector<bool> pauses;
     std::vector<std::pair<int, int>> screens;
-    std::function<void(InputRecorder&)> onFrame;
+    std::function<void(InputWatcher&)> onFrame;
     bool quitDelivered = false;
 
     void Update() override {
@@ -317,7 +317,7 @@ TEST(SdlFrontEnd, PicturesAndTextsAreUploadedAgainWhenTheyChangeAndFreedWhenGone
     if (!NeedDisplay()) return;
     TestSupport::TempDir dir;
     Runtime runtime;
-    InputRecorder& recorder = GameObject::Create("recorder")->AddComponent<InputRecorder>();
+    InputWatcher& recorder = GameObject::Create("recorder")->AddComponent<InputWatcher>();
     std::shared_ptr<Picture> picture = Picture::Filled(4, 4, Color(1, 0, 0));
     std::uint32_t id = picture->id();
     SdlFrontEnd frontEnd(WindowOf(640, 360, "cache check"));
@@ -334,7 +334,7 @@ TEST(SdlFrontEnd, PicturesAndTextsAreUploadedAgainWhenTheyChangeAndFreedWhenGone
             list.AddText(text);
         }
     });
-    recorder.onFrame = [&](InputRecorder&) {
+    recorder.onFrame = [&](InputWatcher&) {
         long long frame = Time::frameCount();
         // Frame 1 uploads the red picture; the screenshot is never of frame 1 (it is the
         // first frame starting at 0.1 s or later), so however slow the machine, it shows
@@ -368,10 +368,10 @@ TEST(SdlFrontEnd, PicturesAndTextsAreUploadedAgainWhenTheyChangeAndFreedWhenGone
 TEST(SdlFrontEnd, MouseInputArrivesOnTheScreenAndPressesInTheBarsDoNot) {
     if (!NeedDisplay()) return;
     Runtime runtime;
-    InputRecorder& recorder = GameObject::Create("recorder")->AddComponent<InputRecorder>();
+    InputWatcher& recorder = GameObject::Create("recorder")->AddComponent<InputWatcher>();
     const std::string title = "pointer check";
     bool sent = false;
-    recorder.onFrame = [&](InputRecorder& r) {
+    recorder.onFrame = [&](InputWatcher& r) {
         if (!sent && Time::frameCount() >= 3) {
             sent = true;
             // Window 800 x 600: the screen is y 75..525 of it.
@@ -422,10 +422,10 @@ TEST(SdlFrontEnd, MouseInputArrivesOnTheScreenAndPressesInTheBarsDoNot) {
 TEST(SdlFrontEnd, ResizingKeepsTheScreen16By9AndFocusPausesTheGame) {
     if (!NeedDisplay()) return;
     Runtime runtime;
-    InputRecorder& recorder = GameObject::Create("recorder")->AddComponent<InputRecorder>();
+    InputWatcher& recorder = GameObject::Create("recorder")->AddComponent<InputWatcher>();
     const std::string title = "resize check";
     int step = 0;
-    recorder.onFrame = [&](InputRecorder& r) {
+    recorder.onFrame = [&](InputWatcher& r) {
         if (step == 0 && Time::frameCount() >= 3) {
             step = 1;
             XdoTool({"search", "--name", title, "windowsize", "--sync", "%1", "1000", "1000",
@@ -456,7 +456,7 @@ TEST(SdlFrontEnd, ResizingKeepsTheScreen16By9AndFocusPausesTheGame) {
 TEST(SdlFrontEnd, KeysArriveAsTheGamesKeysGoingDownAndUp) {
     if (!NeedDisplay()) return;
     Runtime runtime;
-    InputRecorder& recorder = GameObject::Create("recorder")->AddComponent<InputRecorder>();
+    InputWatcher& recorder = GameObject::Create("recorder")->AddComponent<InputWatcher>();
     const std::string title = "key check";
     struct Case {
         const char* xKey;
@@ -469,7 +469,7 @@ TEST(SdlFrontEnd, KeysArriveAsTheGamesKeysGoingDownAndUp) {
         {"Left", Key::Left},       {"Right", Key::Right},
     };
     bool sent = false;
-    recorder.onFrame = [&](InputRecorder& r) {
+    recorder.onFrame = [&](InputWatcher& r) {
         if (!sent && Time::frameCount() >= 3) {
             sent = true;
             std::vector<std::string> args = {"search", "--name", title, "windowfocus", "--sync",
@@ -574,7 +574,7 @@ TEST(SdlFrontEnd, TheWindowsGeometryIsKeptAtTheEndOfARunAndFullscreenKeepsTheWin
 TEST(SdlFrontEnd, ScriptedInputArrivesAtItsTimeOnTheScreen) {
     if (!NeedDisplay()) return;
     Runtime runtime;
-    InputRecorder& recorder = GameObject::Create("recorder")->AddComponent<InputRecorder>();
+    InputWatcher& recorder = GameObject::Create("recorder")->AddComponent<InputWatcher>();
     SdlFrontEnd frontEnd(WindowOf(800, 600, "script check"));
     RunLimits limits;
     limits.seconds = 0.6;
@@ -598,7 +598,7 @@ TEST(SdlFrontEnd, StopsAtItsLimitsOrWhenTheGameQuitsAndPlaysThroughTheDevice) {
     SdlFrontEnd frontEnd(WindowOf(640, 360, "limits check"));
     {
         Runtime runtime;
-        InputRecorder& recorder = GameObject::Create("recorder")->AddComponent<InputRecorder>();
+        InputWatcher& recorder = GameObject::Create("recorder")->AddComponent<InputWatcher>();
         RunLimits limits;
         limits.frames = 5;
         EXPECT_EQ(frontEnd.Run(runtime, limits), 5);
@@ -608,8 +608,8 @@ TEST(SdlFrontEnd, StopsAtItsLimitsOrWhenTheGameQuitsAndPlaysThroughTheDevice) {
     }
     {
         Runtime runtime;
-        InputRecorder& recorder = GameObject::Create("recorder")->AddComponent<InputRecorder>();
-        recorder.onFrame = [](InputRecorder&) {
+        InputWatcher& recorder = GameObject::Create("recorder")->AddComponent<InputWatcher>();
+        recorder.onFrame = [](InputWatcher&) {
             if (Time::frameCount() == 3) Runtime::Current().Quit();
         };
         EXPECT_EQ(frontEnd.Run(runtime, RunLimits{}), 3);
@@ -634,7 +634,7 @@ TEST(SdlFrontEnd, AScreenshotThatCannotBeSavedEndsTheRunWithAClearError) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         Runtime runtime;
-        InputRecorder& recorder = GameObject::Create("recorder")->AddComponent<InputRecorder>();
+        InputWatcher& recorder = GameObject::Create("recorder")->AddComponent<InputWatcher>();
         RunLimits limits;
         limits.frames = 10;
         limits.screenshotPath = c.path;
