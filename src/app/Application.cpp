@@ -33,6 +33,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/services/DesktopNotificationPlugin.h"
 #include "platform/services/FreedesktopNotifier.h"
+#include "platform/services/InstallAttribution.h"
 #include "platform/settings/Settings.h"
 #include "platform/storage/Assets.h"
 #include "platform/storage/Storage.h"
@@ -199,6 +200,13 @@ int Application::Main(const std::vector<std::string>& args, std::ostream& out, s
         if (now) Platform::WallClock::StartAt(*now);
         if (options.deliverDueNotifications) return DeliverDueNotifications(out, err);
 
+        // A new player's id comes from the install-attribution service while it is on.
+        if (Platform::Settings::Current().ServiceEnabled("attribution")) {
+            Zelkor::GameStateManager::SetInstallIdSource(
+                [] { return Platform::InstallAttribution::Current().InstallId(); });
+        } else {
+            Zelkor::GameStateManager::SetInstallIdSource(nullptr);
+        }
         Platform::Runtime runtime;
         // The web client is the runtime's, polled at the start of every frame.
         auto& web = runtime.GetService<Platform::HttpClient>();
