@@ -6,21 +6,14 @@
 #include <vector>
 
 #include <SDL.h>
-// libstb ships the implementation of stb_image_write, so only the declarations are used.
-#include <stb/stb_image_write.h>
 
+#include "platform/backends/sdl/SdlScreenshot.h"
 #include "platform/core/Exceptions.h"
 #include "platform/storage/Storage.h"
 
 namespace Platform {
 
 namespace {
-
-void AppendBytes(void* context, void* data, int size) {
-    auto* out = static_cast<std::vector<std::uint8_t>*>(context);
-    const auto* bytes = static_cast<const std::uint8_t*>(data);
-    out->insert(out->end(), bytes, bytes + size);
-}
 
 Uint8 Channel(float value) {
     return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -68,10 +61,8 @@ void SdlIconWriter::WritePng(const Mesh& mesh, int side, const std::string& path
                              side * 4) != 0) {
         fail(SDL_GetError());
     }
-    std::vector<std::uint8_t> png;
-    if (stbi_write_png_to_func(AppendBytes, &png, side, side, 4, pixels.data(), side * 4) == 0) {
-        fail("the PNG encoder failed");
-    }
+    const std::vector<std::uint8_t> png = SdlScreenshot::EncodePng(pixels.data(), side, side, 4);
+    if (png.empty()) fail("the PNG encoder failed");
     Storage::AtomicWrite(path, std::string_view(reinterpret_cast<const char*>(png.data()),
                                                 png.size()));
 }
