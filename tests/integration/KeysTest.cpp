@@ -108,6 +108,10 @@ TEST_F(Keys, ArrowsAndEnterWalkTheMenusAndBackKeysGoBack) {
          "MainMenu"},
         // Enter without a focus presses nothing.
         {{Line(3, "key", "enter")}, "MainMenu"},
+        // Over a popup the focus goes to the popup's controls, not to the play button
+        // behind it: the exit question's largest control keeps the game.
+        {{Open(3, "ExitPopup"), Line(4, "key", "down"), Line(4.3, "key", "enter")},
+         "MainMenu"},
         // A pointer press takes the focus away.
         {{Line(3, "key", "down"), "3.2 down 0.5 0.01\n", "3.25 up 0.5 0.01\n",
           Line(3.4, "key", "enter")},
@@ -117,5 +121,6 @@ TEST_F(Keys, ArrowsAndEnterWalkTheMenusAndBackKeysGoBack) {
         nlohmann::json summary = Play(7, c.input);
         EXPECT_EQ(summary["menu"], c.menu) << c.input.front() << c.input.back();
         EXPECT_TRUE(summary["popup"].is_null()) << summary["popup"];
+        EXPECT_EQ(summary["frames"], 420);  // nothing quit the game
     }
 }
