@@ -65,7 +65,8 @@ void MenuFocus::CollectTargets() {
     canvases.UpdateLayout();
     const auto width = static_cast<float>(Screen::width());
     const auto height = static_cast<float>(Screen::height());
-    std::vector<GameObject*> stack;
+    std::vector<GameObject*>& stack = walk_;
+    stack.clear();
     for (Canvas* canvas : canvases.RootCanvases()) stack.push_back(&canvas->gameObject());
     while (!stack.empty()) {
         GameObject* object = stack.back();

@@ -58,6 +58,7 @@ private:
     Runtime* runtime_ = nullptr;
     EventToken hook_ = 0;
     std::vector<Target> targets_;
+    std::vector<GameObject*> walk_;  // kept to reuse its room
     GameObject* focus_ = nullptr;
     std::optional<Rect> focusRect_;
     std::optional<Vector2> releaseAt_;

@@ -501,6 +501,50 @@ TEST(SdlFrontEnd, KeysArriveAsTheGamesKeysGoingDownAndUp) {
     }
 }
 
+TEST(SdlFrontEnd, AGamepadPluggedInPlaysAndUnpluggedLetsGoOfWhatItHeld) {
+    if (!NeedDisplay()) return;
+    Runtime runtime;
+    InputWatcher& watcher = GameObject::Create("watcher")->AddComponent<InputWatcher>();
+    int device = -1;
+    SDL_Joystick* pad = nullptr;
+    watcher.onFrame = [&](InputWatcher&) {
+        const long long frame = Time::frameCount();
+        if (frame == 3) {
+            // A virtual game controller, as if one was plugged in now.
+            device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER,
+                                               SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+            ASSERT_GE(device, 0) << SDL_GetError();
+            pad = SDL_JoystickOpen(device);
+            ASSERT_NE(pad, nullptr) << SDL_GetError();
+        } else if (frame == 8) {
+            SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 1);
+        } else if (frame == 12) {
+            SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 0);
+            SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_Y, 1);  // not the game's
+            SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 12000);  // not yet
+        } else if (frame == 16) {
+            SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000);
+            SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_X, 1);
+        } else if (frame == 20) {
+            // Pulled out with X and the trigger held.
+            SDL_JoystickClose(pad);
+            SDL_JoystickDetachVirtual(device);
+        } else if (frame == 26) {
+            Runtime::Current().Quit();
+        }
+    };
+    SdlFrontEnd frontEnd(WindowOf(320, 180, "pad check"));
+    RunLimits limits;
+    limits.seconds = 20;
+    frontEnd.Run(runtime, limits);
+    std::string got;
+    for (const KeyEvent& k : watcher.keys) {
+        got += std::string(KeyBindings::Name(k.key)) + (k.down ? " down, " : " up, ");
+    }
+    // The trigger past half its travel is a button; the unplugged pad lets go of both.
+    EXPECT_EQ(got, "pad_a down, pad_a up, pad_rt down, pad_x down, pad_x up, pad_rt up, ");
+}
+
 TEST(SdlFrontEnd, GamepadButtonsAreTheGamesPadKeys) {
     struct Case {
         int button;
