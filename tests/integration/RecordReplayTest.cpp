@@ -108,13 +108,29 @@ TEST_F(RecordReplay, AWindowSessionReplaysHeadlessToTheSameSummary) {
     const std::string xvfb = FindProgram("xvfb-run");
     if (xvfb.empty()) GTEST_SKIP() << "no xvfb-run";
     FreshSave();
+    // No sound card is needed; the software GL draws on the calling thread; leaks inside
+    // the X, GL and font libraries are theirs (as for the window's own tests).
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("LP_NUM_THREADS", "0", 1);
+    const char* lsan = std::getenv("LSAN_OPTIONS");
+    const std::string savedLsan = lsan != nullptr ? lsan : "";
+    setenv("LSAN_OPTIONS",
+           ("suppressions=" + std::string(MIRKZAL_SOURCE_DIR) +
+            "/tests/unit/platform/backends/window.lsan.supp:print_suppressions=0")
+               .c_str(),
+           1);
     const TestSupport::ProgramResult window = TestSupport::RunProgram(
         xvfb, {"-a", "-s", "-screen 0 1280x800x24", MIRKZAL_EXE, "--window", "960x540",
                "--frames", "600", "--data-dir", data.string(), "--input", script.string(),
                "--seed", "11", "--now", "1800000000", "--settings", AdsOff()[1], "--record",
                record.string()});
     unsetenv("SDL_AUDIODRIVER");
+    unsetenv("LP_NUM_THREADS");
+    if (lsan != nullptr) {
+        setenv("LSAN_OPTIONS", savedLsan.c_str(), 1);
+    } else {
+        unsetenv("LSAN_OPTIONS");
+    }
     if (window.err.find("no window front end") != std::string::npos) {
         GTEST_SKIP() << "this build has no window";
     }
