@@ -171,6 +171,15 @@ public:
     void OnApplicationQuit() override { quitDelivered = true; }
 };
 
+// The keys that arrived, as "space down, space up, ...".
+std::string KeysText(const std::vector<KeyEvent>& keys) {
+    std::string text;
+    for (const KeyEvent& k : keys) {
+        text += std::string(KeyBindings::Name(k.key)) + (k.down ? " down, " : " up, ");
+    }
+    return text;
+}
+
 SdlFrontEnd::Options WindowOf(int width, int height, const std::string& title) {
     SdlFrontEnd::Options options;
     options.width = width;
@@ -485,10 +494,7 @@ TEST(SdlFrontEnd, KeysArriveAsTheGamesKeysGoingDownAndUp) {
     frontEnd.Run(runtime, limits);
     // Each key once down and once up; keys the game does not read ("a", the left Ctrl)
     // bring nothing.
-    std::string got;
-    for (const KeyEvent& k : recorder.keys) {
-        got += std::string(KeyBindings::Name(k.key)) + (k.down ? " down, " : " up, ");
-    }
+    const std::string got = KeysText(recorder.keys);
     ASSERT_EQ(recorder.keys.size(), cases.size() * 2) << got;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.xKey);
@@ -537,10 +543,7 @@ TEST(SdlFrontEnd, AGamepadPluggedInPlaysAndUnpluggedLetsGoOfWhatItHeld) {
     RunLimits limits;
     limits.seconds = 20;
     frontEnd.Run(runtime, limits);
-    std::string got;
-    for (const KeyEvent& k : watcher.keys) {
-        got += std::string(KeyBindings::Name(k.key)) + (k.down ? " down, " : " up, ");
-    }
+    const std::string got = KeysText(watcher.keys);
     // The trigger past half its travel is a button; the unplugged pad lets go of both.
     EXPECT_EQ(got, "pad_a down, pad_a up, pad_rt down, pad_x down, pad_x up, pad_rt up, ");
 }
