@@ -17,8 +17,9 @@ namespace {
 class Keys : public GameSession {
 protected:
     // A run of `seconds` from the save of a returning player (no tutorial) carrying
-    // `weapon`, written afresh for each run; no adverts.
-    nlohmann::json Play(double seconds, const std::vector<std::string>& input) {
+    // `weapon`, written afresh for each run; no adverts unless asked for.
+    nlohmann::json Play(double seconds, const std::vector<std::string>& input,
+                        bool ads = false) {
         std::filesystem::remove_all(data);
         WriteState(nlohmann::json{{"Version", "1.1.06"},
                                   {"Visits", 3},
@@ -28,7 +29,7 @@ protected:
                                   {"_OwnedWeapons", {"com.zelkor.mirkzal.normal", weapon}},
                                   {"CurrentWeapon", weapon}});
         std::filesystem::remove(events);
-        return Run(seconds, input, AdsOff());
+        return Run(seconds, input, ads ? std::vector<std::string>{} : AdsOff());
     }
     std::string weapon = "com.zelkor.mirkzal.normal";
     static long long Shots(const nlohmann::json& summary) {
@@ -84,6 +85,14 @@ TEST_F(Keys, PauseKeysPauseTheRunAndResumeIt) {
                   "GameGuiMenu")
             << key;
     }
+    // In the pause menu, over the ad banner, the arrows walk its buttons: down once is the
+    // resume button, twice the home button.
+    EXPECT_EQ(Play(11, {kPlay, Line(6, "key", "p"), Line(8, "key", "down"),
+                        Line(8.3, "key", "enter")}, true)["menu"],
+              "GameGuiMenu");
+    EXPECT_EQ(Play(11, {kPlay, Line(6, "key", "p"), Line(8, "key", "down"),
+                        Line(8.2, "key", "down"), Line(8.4, "key", "enter")}, true)["menu"],
+              "MainMenu");
     // Outside a run there is nothing to pause.
     EXPECT_EQ(Play(5, {Line(3, "key", "p")})["menu"], "MainMenu");
 }

@@ -98,11 +98,19 @@ void MenuFocus::Move(Vector2 direction) {
     const Target* from = Find(focused());
     if (from == nullptr) {
         // The largest control first (a screen's main action), the first in reading order
-        // among equals.
+        // among equals; a strip across the whole screen (a banner) only when there is
+        // nothing else.
+        const float strip = static_cast<float>(Screen::width()) * 0.9f;
         const Target* first = nullptr;
         for (const Target& target : targets_) {
             if (first == nullptr) {
                 first = &target;
+                continue;
+            }
+            const bool isStrip = target.rect.width >= strip;
+            const bool firstIsStrip = first->rect.width >= strip;
+            if (isStrip != firstIsStrip) {
+                if (firstIsStrip) first = &target;
                 continue;
             }
             const float area = target.rect.width * target.rect.height;

@@ -14,7 +14,8 @@ class GameObject;
 class Runtime;
 
 // Walks the screens' controls with keys: an arrow (Action::Up/Down/Left/Right) moves the
-// focus to the nearest control that way (the first one, top left, when none has it), and
+// focus to the nearest control that way (when none has it, to the screen's largest
+// control that is not a strip across the whole screen, such as a banner), and
 // Action::Confirm taps the focused control as a pointer would: a press at its centre,
 // released a frame later, through the same input as the mouse. A control can take the
 // focus when a person could press it now (NamedControls) and it is in front at its
