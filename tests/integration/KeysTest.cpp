@@ -73,6 +73,12 @@ TEST_F(Keys, AHeldFireKeyShootsAsAHeldTouchDoesAndATapShootsOnce) {
             << key;
         EXPECT_EQ(Shots(Play(8, {kPlay, Line(5, "key", key)})), 1) << key;
     }
+    // A fire key let go of while the game is paused stops the fire when it resumes.
+    const long long heldASecond =
+        Shots(Play(12, {kPlay, Line(5, "keydown", "f"), Line(6, "keyup", "f")}));
+    EXPECT_EQ(Shots(Play(12, {kPlay, Line(5, "keydown", "f"), Line(6, "key", "p"),
+                              Line(6.5, "keyup", "f"), Line(7, "key", "p")})),
+              heldASecond);
     // No key, no shot; a fire key in the main menu fires nothing.
     EXPECT_EQ(Shots(Play(8, {kPlay})), 0);
     EXPECT_EQ(Shots(Play(5, {Line(3, "keydown", "f")})), 0);
