@@ -4,6 +4,8 @@
 
 #include "advertising/Ads.h"
 #include "gameplay/Engine.h"
+#include "platform/services/InstallAttribution.h"
+#include "platform/settings/Settings.h"
 #include "reporting/BI.h"
 
 namespace Zelkor::Advertising {
@@ -207,7 +209,13 @@ std::string SupersonicAdsProvider::CustomEventName(const std::string& eventName)
 }
 
 void SupersonicAdsProvider::SendCustomEvents(const std::string& eventName) {
-    Reporting::BI::Event(CustomEventName(eventName));
+    const Platform::Settings& settings = Platform::Settings::Current();
+    const std::string name = CustomEventName(eventName);
+    // The game-analytics service's design event: the game's own event collection here.
+    if (settings.ServiceEnabled("analytics")) Reporting::BI::Event(name);
+    if (settings.ServiceEnabled("attribution")) {
+        Platform::InstallAttribution::Current().AddAdditionalData({{name, name}});
+    }
 }
 
 void SupersonicAdsProvider::CoverGame() {

@@ -17,7 +17,7 @@ namespace Zelkor::Advertising {
 // ads, rewarded videos, no offer wall. It initialises the network once, loads the banner
 // when the network is ready, remembers which ad kinds the network has reported ready,
 // routes the network's notifications to the manager, and reports each network
-// notification it handles as an analytics event of its own name (see SendCustomEvents).
+// notification it handles under its own name (see SendCustomEvents).
 // While an interstitial or a rewarded video covers the game, the game is paused, and
 // resumed afterwards when the ad was what paused it.
 class SupersonicAdsProvider : public IStaticAdsProvider,
@@ -69,8 +69,10 @@ public:
     // The analytics name of a network notification: spaces become underscores, colons and
     // full stops are removed.
     static std::string CustomEventName(const std::string& eventName);
-    // Reports the notification as the analytics event of that name. There is no separate
-    // game-analytics or attribution service on this platform.
+    // Reports the notification under that name as a design event to the game-analytics
+    // service (on this platform the game's own event collection) while services.analytics
+    // is on, and as additional data (name to name) to the install-attribution service
+    // while services.attribution is on.
     static void SendCustomEvents(const std::string& eventName);
 
 private:

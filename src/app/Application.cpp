@@ -1,6 +1,11 @@
 #include "app/Application.h"
 
+#include <cmath>
+#include <cstdint>
 #include <exception>
+#include <optional>
+#include <random>
+#include <sstream>
 #include <memory>
 #include <ostream>
 
@@ -18,17 +23,21 @@
 #ifdef MIRKZAL_WITH_WINDOW
 #include "platform/backends/sdl/SdlFrontEnd.h"
 #endif
+#include "platform/canvas/MenuFocus.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Random.h"
+#include "platform/input/InputRecorder.h"
 #include "platform/input/InputScript.h"
 #include "platform/net/HttpClient.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/services/DesktopNotificationPlugin.h"
 #include "platform/services/FreedesktopNotifier.h"
+#include "platform/services/InstallAttribution.h"
 #include "platform/settings/Settings.h"
 #include "platform/storage/Assets.h"
 #include "platform/storage/Storage.h"
+#include "platform/storage/WindowGeometry.h"
 #include "platform/time/WallClock.h"
 #include "reporting/BI.h"
 #include "state/GameState.h"
@@ -125,6 +134,29 @@ int DeliverDueNotifications(std::ostream& out, std::ostream& err) {
     return 0;
 }
 
+#ifdef MIRKZAL_WITH_WINDOW
+// The window as it was last time (window.json in the data folder), with what the command
+// line names over it: --window a windowed size, --fullscreen fullscreen.
+Platform::SdlFrontEnd::Options WindowOptions(const Options& options) {
+    const auto file = Platform::Storage::DataDirectory() / Platform::WindowGeometry::kFileName;
+    Platform::SdlFrontEnd::Options window;
+    window.geometryFile = file.string();
+    window.width = options.windowWidth;
+    window.height = options.windowHeight;
+    window.fullscreen = options.fullscreen;
+    if (const auto kept = Platform::WindowGeometry::Load(file)) {
+        window.x = kept->x;
+        window.y = kept->y;
+        if (!options.windowGiven) {
+            window.width = kept->width;
+            window.height = kept->height;
+            window.fullscreen = options.fullscreen || kept->fullscreen;
+        }
+    }
+    return window;
+}
+#endif
+
 }  // namespace
 
 int Application::Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -157,15 +189,31 @@ int Application::Main(const std::vector<std::string>& args, std::ostream& out, s
         Platform::RunLimits limits = Limits(options);
         if (options.dataDir) Platform::Storage::SetDataDirectory(*options.dataDir);
         Platform::Storage::EnsureDataDirectory();
-        if (options.seed) Platform::Random::Seed(*options.seed);
-        if (options.now) Platform::WallClock::StartAt(*options.now);
+        // A recorded session replays only with its seed and clock: both are fixed and noted.
+        std::optional<std::uint64_t> seed = options.seed;
+        std::optional<double> now = options.now;
+        if (options.recordFile) {
+            if (!seed) seed = std::random_device()() | (std::uint64_t{std::random_device()()} << 32);
+            if (!now) now = std::floor(Platform::WallClock::Now());
+        }
+        if (seed) Platform::Random::Seed(*seed);
+        if (now) Platform::WallClock::StartAt(*now);
         if (options.deliverDueNotifications) return DeliverDueNotifications(out, err);
 
+        // A new player's id comes from the install-attribution service while it is on.
+        if (Platform::Settings::Current().ServiceEnabled("attribution")) {
+            Zelkor::GameStateManager::SetInstallIdSource(
+                [] { return Platform::InstallAttribution::Current().InstallId(); });
+        } else {
+            Zelkor::GameStateManager::SetInstallIdSource(nullptr);
+        }
         Platform::Runtime runtime;
         // The web client is the runtime's, polled at the start of every frame.
         auto& web = runtime.GetService<Platform::HttpClient>();
         web.SetVersion(MIRKZAL_VERSION);
         runtime.onFrameStart().Add([&web] { web.Poll(); });
+        // Keys and the gamepad walk the menus.
+        Platform::MenuFocus::Of(runtime);
         if (!Content::GameServices::Start()) {
             // The reason was logged; nothing was written over the unreadable file.
             err << "mirkzal: the player state could not be read; see the messages above\n";
@@ -188,6 +236,25 @@ int Application::Main(const std::vector<std::string>& args, std::ostream& out, s
             runtime.DontDestroyOnLoad(goal);
         }
 
+        Platform::InputRecorder recorder;
+        if (options.recordFile) limits.recorder = &recorder;
+        // Writes the record once the session is over; a record that cannot be written is
+        // a failure of the run (the session itself was kept as usual).
+        auto saveRecord = [&](long long frames) {
+            if (!options.recordFile) return true;
+            std::ostringstream file;
+            file << "# mirkzal input record, " << recorder.lines() << " events in " << frames
+                 << " frames\n# replay: mirkzal --headless --input FILE --seed " << *seed
+                 << " --now " << static_cast<long long>(*now) << " --frames " << frames << "\n"
+                 << recorder.text();
+            try {
+                Platform::Storage::AtomicWrite(*options.recordFile, file.str());
+                return true;
+            } catch (const Platform::Exception& e) {
+                err << "mirkzal: --record: " << e.what() << "\n";
+                return false;
+            }
+        };
         if (options.headless) {
             Platform::HeadlessFrontEnd frontEnd;
             RunSummary summary;
@@ -198,6 +265,13 @@ int Application::Main(const std::vector<std::string>& args, std::ostream& out, s
             summary.frames = frontEnd.Run(runtime, limits);
             Product::Gameplay::Player::OnShoot.Remove(shots);
             summary.seconds = frontEnd.Seconds();
+            const Platform::FrameStats::Summary timing = frontEnd.frameStats().Summarize();
+            summary.frameP99Us = timing.frameP99;
+            summary.peakRssMb = timing.peakRssMb;
+            if (options.frameStats) {
+                summary.frameStats = timing;
+                err << Platform::FrameStats::Describe(timing) << "\n";
+            }
             summary.events = Zelkor::Reporting::BI::queuedEventsTotal();
             if (const auto* ui = Zelkor::UI::UIManager::instance) {
                 summary.menu = Zelkor::Utils::EnumText(ui->currentMenu);
@@ -216,6 +290,7 @@ int Application::Main(const std::vector<std::string>& args, std::ostream& out, s
             }
             out << summary.ToJsonLine() << "\n";
             out.flush();
+            if (!saveRecord(summary.frames)) return 1;
             // The run's progress is lost when its last save failed.
             if (const auto failure = Zelkor::GameStateManager::LastSaveFailure()) {
                 err << "mirkzal: the last save failed: " << *failure << "\n";
@@ -224,10 +299,7 @@ int Application::Main(const std::vector<std::string>& args, std::ostream& out, s
             return 0;
         }
 #ifdef MIRKZAL_WITH_WINDOW
-        Platform::SdlFrontEnd::Options window;
-        window.width = options.windowWidth;
-        window.height = options.windowHeight;
-        window.fullscreen = options.fullscreen;
+        Platform::SdlFrontEnd::Options window = WindowOptions(options);
         Platform::SdlFrontEnd frontEnd(window);
         if (options.screenshot) {
             limits.screenshotPath = *options.screenshot;
@@ -235,7 +307,11 @@ int Application::Main(const std::vector<std::string>& args, std::ostream& out, s
         }
         limits.screenshotDir = options.screenshotDir.value_or(
             (Platform::Storage::DataDirectory() / "screenshots").string());
-        frontEnd.Run(runtime, limits);
+        const long long frames = frontEnd.Run(runtime, limits);
+        if (options.frameStats) {
+            err << Platform::FrameStats::Describe(frontEnd.frameStats().Summarize()) << "\n";
+        }
+        if (!saveRecord(frames)) return 1;
 #endif
         return 0;
     } catch (const BadInput& e) {

@@ -134,6 +134,7 @@ Options CommandLine::Parse(const std::vector<std::string>& args) {
         {"--fullscreen", [&] { options.fullscreen = true; }},
         {"--autoplay", [&] { options.autoplay = true; }},
         {"--deliver-due-notifications", [&] { options.deliverDueNotifications = true; }},
+        {"--frame-stats", [&] { options.frameStats = true; }},
     };
     const std::map<std::string, Valued> valued = {
         {"--frames", [&](auto& o, auto& v) { options.frames = WholeNumber(o, v); }},
@@ -143,12 +144,14 @@ Options CommandLine::Parse(const std::vector<std::string>& args) {
         {"--input", [&](auto& o, auto& v) { options.inputFile = FilePath(o, v); }},
         {"--assets", [&](auto& o, auto& v) { options.assetsDir = FolderPath(o, v); }},
         {"--events-out", [&](auto& o, auto& v) { options.eventsOut = FilePath(o, v); }},
+        {"--record", [&](auto& o, auto& v) { options.recordFile = FilePath(o, v); }},
         {"--seed", [&](auto& o, auto& v) { options.seed = Seed(o, v); }},
         {"--now", [&](auto& o, auto& v) { options.now = UnixSeconds(o, v); }},
         {"--until-level", [&](auto& o, auto& v) { options.untilLevel = Level(o, v); }},
         {"--window",
          [&](auto& o, auto& v) {
              std::tie(options.windowWidth, options.windowHeight) = WindowSize(o, v);
+             options.windowGiven = true;
          }},
         {"--screenshot", [&](auto& o, auto& v) { options.screenshot = FilePath(o, v); }},
         {"--screenshot-at", [&](auto& o, auto& v) { options.screenshotAt = Seconds(o, v); }},
@@ -207,17 +210,27 @@ std::string CommandLine::Usage() {
            "                        next run after a game over\n"
            "  --until-level N       quit once the player has reached level N\n"
            "  --input FILE          scripted input, one event a line:\n"
-           "                          \"T down X Y\", \"T move X Y\", \"T up X Y\",\n"
-           "                          \"T key escape\",\n"
+           "                          \"T down X Y\", \"T move X Y\", \"T up X Y\" (a pointer id\n"
+           "                          may follow), \"T key NAME\" (a tap), \"T keydown NAME\",\n"
+           "                          \"T keyup NAME\" (space, up, w, enter, rctrl, f, p,\n"
+           "                          escape, down, left, right, f11, pad_a, pad_b, pad_x,\n"
+           "                          pad_start, pad_rt, pad_up, pad_down, pad_left, pad_right),\n"
            "                          \"T press NAME[:K]\", \"T open MENU\"\n"
            "                        (T seconds since start; X, Y in 0..1, origin bottom left)\n"
            "  --screenshot FILE --screenshot-at S\n"
            "                        save the frame at S seconds as PNG (window)\n"
            "  --screenshot-dir DIR  where F12 saves screenshots (default: screenshots in the\n"
            "                        data folder)\n"
-           "  --window WxH          window size (default 1280x720)\n"
-           "  --fullscreen          start in fullscreen (F11 switches)\n"
+           "  --window WxH          window size (default: as it was last time, else 1280x720)\n"
+           "  --fullscreen          start in fullscreen (F11 switches; default: as last time)\n"
            "  --events-out FILE     append each analytics event, as queued, as one JSON line\n"
+           "  --record FILE         write the session's input (pointers, keys, gamepad, with\n"
+           "                        times) to FILE as an input script; the game then runs at\n"
+           "                        1/60 s a frame, and the first lines say how to replay it\n"
+           "                        headless with --input\n"
+           "  --frame-stats         at exit, print to standard error the work per frame and\n"
+           "                        the whole frame (p50, p99, max), the frames whose work\n"
+           "                        took over 16.7 ms, and peak memory\n"
            "  --deliver-due-notifications\n"
            "                        show the notifications that are due, then exit (for a\n"
            "                        user timer; --data-dir, --settings and --now apply)\n"

@@ -15,6 +15,7 @@ struct Options {
     bool headless = false;
     bool autoplay = false;
     bool deliverDueNotifications = false;  // show what is due, then exit without playing
+    bool frameStats = false;  // frame-time percentiles and peak memory at exit
     std::optional<int> untilLevel;  // quit once the player has reached this level
     std::optional<long long> frames;
     std::optional<double> seconds;
@@ -23,10 +24,12 @@ struct Options {
     std::optional<std::string> inputFile;
     std::optional<std::string> assetsDir;
     std::optional<std::string> eventsOut;
+    std::optional<std::string> recordFile;  // where the session's input is written
     std::optional<std::uint64_t> seed;
     std::optional<double> now;  // Unix seconds the wall clock starts at
     int windowWidth = 1280;
     int windowHeight = 720;
+    bool windowGiven = false;  // --window was given (over the remembered size)
     bool fullscreen = false;
     std::optional<std::string> screenshot;
     std::optional<double> screenshotAt;

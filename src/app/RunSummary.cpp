@@ -1,5 +1,7 @@
 #include "app/RunSummary.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 namespace App {
@@ -28,6 +30,16 @@ std::string RunSummary::ToJsonLine() const {
     line["events"] = OrNull(events);
     line["shots_by_bullet"] = nlohmann::ordered_json::object();
     for (const auto& [bullet, shots] : shotsByBullet) line["shots_by_bullet"][bullet] = shots;
+    line["frame_p99_us"] = frameP99Us;
+    // Tenths of a MB, as a number.
+    line["peak_rss_mb"] = std::round(peakRssMb * 10.0) / 10.0;
+    if (frameStats) {
+        const auto& s = *frameStats;
+        line["frame_stats"] = {{"work_p50_us", s.workP50},   {"work_p99_us", s.workP99},
+                               {"work_max_us", s.workMax},   {"frame_p50_us", s.frameP50},
+                               {"frame_p99_us", s.frameP99}, {"frame_max_us", s.frameMax},
+                               {"over_16_7ms", s.slowFrames}};
+    }
     return line.dump();
 }
 

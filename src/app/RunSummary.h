@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/time/FrameStats.h"
+
 namespace App {
 
 // The one JSON line a headless run prints when it ends. Values the game has no source
@@ -24,6 +26,11 @@ struct RunSummary {
     std::optional<long long> events;
     // The player's shots of this session by the kind of bullet fired.
     std::map<std::string, long long> shotsByBullet;
+    // The 99th percentile of whole frames in real microseconds, and peak memory.
+    long long frameP99Us = 0;
+    double peakRssMb = 0;
+    // With --frame-stats: the full frame figures, as "frame_stats".
+    std::optional<Platform::FrameStats::Summary> frameStats;
 
     std::string ToJsonLine() const;
 };

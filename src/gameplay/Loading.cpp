@@ -62,7 +62,7 @@ void Loading::Update() {
 }
 
 void Loading::FixedUpdate() {
-    if (Platform::Input::Current().GetKeyDown(Platform::Key::Escape)) {
+    if (Platform::Input::Current().GetActionDown(Platform::Action::Back)) {
         Platform::Runtime::Current().Quit();
     }
 }

@@ -346,7 +346,7 @@ void UIManager::OnDisable() {
 
 void UIManager::Update() {
     if (!IsInputEnabled()) return;
-    if (!Platform::Input::Current().GetKeyDown(Platform::Key::Escape)) return;
+    if (!Platform::Input::Current().GetActionDown(Platform::Action::Back)) return;
     if (IsAnyPopupShown()) {
         if (HideLastPopup()) return;
         ShowPopup(Menu::ExitPopup, std::nullopt, false);

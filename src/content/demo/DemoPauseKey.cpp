@@ -8,7 +8,7 @@ namespace Content {
 using namespace Platform;
 
 void DemoPauseKey::Update() {
-    if (Input::Current().GetKeyDown(Key::Escape)) Time::SetTimeScale(Time::timeScale() > 0 ? 0 : 1);
+    if (Input::Current().GetActionDown(Action::Back)) Time::SetTimeScale(Time::timeScale() > 0 ? 0 : 1);
 }
 
 }  // namespace Content

@@ -40,7 +40,7 @@ void StoreSheet::Update() {
         store != nullptr ? store->PendingProduct() : std::nullopt;
     if (open == shown_) {
         // The back key closes the sheet as "Cancel" does (the menus under it ignore it).
-        if (shown_ && Platform::Input::Current().GetKeyDown(Platform::Key::Escape)) Answer(false);
+        if (shown_ && Platform::Input::Current().GetActionDown(Platform::Action::Back)) Answer(false);
         return;
     }
     if (shown_) Hide();

@@ -1,8 +1,12 @@
 #include "gameplay/ui/PauseButton.h"
 
+#include <utility>
+
 #include "gameplay/Engine.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/NamedControls.h"
 #include "platform/core/Exceptions.h"
+#include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "ui/UIManager.h"
@@ -27,6 +31,17 @@ void PauseButton::Start() {
                                            "\" needs a button on its object");
     }
     button_->onClick().Add([this] { TogglePause(); });
+}
+
+void PauseButton::Update() {
+    // The input and frame of the last pause key acted on, for every pause button.
+    static std::pair<const Platform::Input*, long long> lastKey{nullptr, -1};
+    const Platform::Input& input = Platform::Input::Current();
+    if (!input.GetActionDown(Platform::Action::Pause)) return;
+    const std::pair<const Platform::Input*, long long> now{&input, Platform::Time::frameCount()};
+    if (now == lastKey || !Platform::NamedControls::IsInteractable(gameObject())) return;
+    lastKey = now;
+    TogglePause();
 }
 
 bool PauseButton::TogglePause() {

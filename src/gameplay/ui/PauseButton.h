@@ -24,6 +24,10 @@ public:
 
     // Binds the click of the button on the same object to TogglePause().
     void Start() override;
+    // A pause key (P, the gamepad's Start) does what a click does, while the button can
+    // be pressed; once a frame, so the button that shows up in its place waits for the
+    // next press.
+    void Update() override;
 
     // Pauses when the game runs, else resumes (delayed with `shouldDelayUnpause`). True
     // when the game was running at the press.

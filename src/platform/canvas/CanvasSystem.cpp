@@ -7,6 +7,7 @@
 #include "platform/canvas/CanvasDrawContext.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/Graphic.h"
+#include "platform/canvas/MenuFocus.h"
 #include "platform/canvas/RectMask.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/scene/Runtime.h"
@@ -182,6 +183,10 @@ void CanvasSystem::BuildDrawList(DrawList& out) {
         }
     }
     out.ClearClip();
+    // The keys' focus is outlined over everything.
+    if (runtime_ != nullptr) {
+        if (const MenuFocus* focus = runtime_->FindService<MenuFocus>()) focus->Draw(out);
+    }
 }
 
 bool CanvasSystem::Hits(const Item& item, Vector2 p) const {

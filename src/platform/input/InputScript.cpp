@@ -4,9 +4,11 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/core/Exceptions.h"
+#include "platform/input/KeyBindings.h"
 
 namespace Platform {
 
@@ -54,11 +56,23 @@ std::vector<ScriptedInput> InputScript::Parse(std::string_view text, const std::
             fail("the time \"" + std::string(words[0]) + "\" is not a number of seconds >= 0");
         }
         if (words.size() < 2) {
-            fail("an event (down, move, up, key, press or open) must follow the time");
+            fail("an event (down, move, up, key, keydown, keyup, press or open) must follow the "
+                 "time");
         }
         std::string_view verb = words[1];
         if (verb == "down" || verb == "move" || verb == "up") {
-            if (words.size() != 4) fail("\"" + std::string(verb) + "\" takes X and Y");
+            if (words.size() != 4 && words.size() != 5) {
+                fail("\"" + std::string(verb) + "\" takes X and Y (and a pointer id)");
+            }
+            if (words.size() == 5) {
+                const char* end = words[4].data() + words[4].size();
+                auto result = std::from_chars(words[4].data(), end, event.pointer);
+                if (result.ec != std::errc() || result.ptr != end || event.pointer < 0 ||
+                    event.pointer > kMaxPointerId) {
+                    fail("the pointer id \"" + std::string(words[4]) +
+                         "\" must be a whole number from 0 to " + std::to_string(kMaxPointerId));
+                }
+            }
             double x = 0, y = 0;
             if (!ParseNumber(words[2], x) || !ParseNumber(words[3], y) || x < 0 || x > 1 || y < 0 ||
                 y > 1) {
@@ -68,16 +82,17 @@ std::vector<ScriptedInput> InputScript::Parse(std::string_view text, const std::
                          : verb == "move" ? ScriptedInput::Kind::PointerMove
                                           : ScriptedInput::Kind::PointerUp;
             event.point = {static_cast<float>(x), static_cast<float>(y)};
-        } else if (verb == "key") {
-            if (words.size() != 3) fail("\"key\" takes one key name");
-            if (words[2] == "escape") {
-                event.key = Key::Escape;
-            } else if (words[2] == "f11") {
-                event.key = Key::F11;
-            } else {
-                fail("unknown key \"" + std::string(words[2]) + "\" (known: escape, f11)");
+        } else if (verb == "key" || verb == "keydown" || verb == "keyup") {
+            if (words.size() != 3) fail("\"" + std::string(verb) + "\" takes one key name");
+            const std::optional<Key> key = KeyBindings::FromName(words[2]);
+            if (!key) {
+                fail("unknown key \"" + std::string(words[2]) + "\" (known: " +
+                     std::string(KeyBindings::AllNames()) + ")");
             }
-            event.kind = ScriptedInput::Kind::Key;
+            event.key = *key;
+            event.kind = verb == "key"       ? ScriptedInput::Kind::Key
+                         : verb == "keydown" ? ScriptedInput::Kind::KeyDown
+                                             : ScriptedInput::Kind::KeyUp;
         } else if (verb == "press") {
             if (words.size() != 3) fail("\"press\" takes one control name (NAME or NAME:K)");
             std::string_view target = words[2];
@@ -102,7 +117,8 @@ std::vector<ScriptedInput> InputScript::Parse(std::string_view text, const std::
             event.kind = ScriptedInput::Kind::Open;
             event.name = std::string(words[2]);
         } else {
-            fail("unknown event \"" + std::string(verb) + "\" (known: down, move, up, key, press, open)");
+            fail("unknown event \"" + std::string(verb) +
+                 "\" (known: down, move, up, key, keydown, keyup, press, open)");
         }
         events.push_back(event);
     }
@@ -130,7 +146,7 @@ std::vector<ScriptedInput> InputScript::ParseFile(const std::string& path) {
 PointerEvent InputScript::ToPointerEvent(const ScriptedInput& input, int screenWidth,
                                          int screenHeight) {
     PointerEvent event;
-    event.pointerId = 0;
+    event.pointerId = input.pointer;
     event.phase = input.kind == ScriptedInput::Kind::PointerUp     ? PointerPhase::Up
                   : input.kind == ScriptedInput::Kind::PointerMove ? PointerPhase::Move
                                                                    : PointerPhase::Down;

@@ -25,11 +25,18 @@ void ScriptFeed::Feed(Input& input, double now, int screenWidth, int screenHeigh
         input.Queue(PointerEvent{kPressPointer, PointerPhase::Up, *releaseAt_});
         releaseAt_.reset();
     }
+    for (Key key : tapped_) input.Queue(KeyEvent{key, false});
+    tapped_.clear();
     while (next_ < events_.size() && events_[next_].time <= now + 1e-9) {
         const ScriptedInput& event = events_[next_++];
         switch (event.kind) {
             case ScriptedInput::Kind::Key:
-                input.Queue(event.key);
+                input.Queue(KeyEvent{event.key, true});
+                tapped_.push_back(event.key);
+                break;
+            case ScriptedInput::Kind::KeyDown:
+            case ScriptedInput::Kind::KeyUp:
+                input.Queue(KeyEvent{event.key, event.kind == ScriptedInput::Kind::KeyDown});
                 break;
             case ScriptedInput::Kind::PointerDown:
             case ScriptedInput::Kind::PointerMove:

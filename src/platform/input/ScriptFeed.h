@@ -11,8 +11,9 @@
 namespace Platform {
 
 // Feeds an input script to the game frame by frame, as a person at the screen would act:
-// pointer presses and releases at their points of the current screen, keys, taps on
-// named controls (a press at the control's centre, its release at the next frame), and
+// pointer presses and releases at their points of the current screen, keys (a tapped key
+// is released at the next frame), taps on named controls (a press at the control's
+// centre, its release at the next frame), and
 // menus opened through the game's hook. A front end calls Feed at the start of every
 // frame, before the frame runs.
 class ScriptFeed {
@@ -44,6 +45,7 @@ private:
     OpenMenu open_;
     std::size_t next_ = 0;
     std::optional<Vector2> releaseAt_;
+    std::vector<Key> tapped_;  // keys tapped last frame, released at the next
     std::size_t missed_ = 0;
 };
 

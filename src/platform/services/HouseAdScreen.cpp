@@ -144,7 +144,7 @@ void HouseAdScreen::Update() {
     if (network == nullptr) return;
     // The back key leaves a full-screen ad as its close button does, once that shows.
     if (network->showing() != HouseAdNetwork::Showing::Nothing &&
-        Input::Current().GetKeyDown(Key::Escape)) {
+        Input::Current().GetActionDown(Action::Back)) {
         network->Close();
     }
     network->Step(Time::unscaledDeltaTime());

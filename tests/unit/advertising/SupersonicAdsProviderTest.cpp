@@ -1,7 +1,9 @@
 // The network adapter over a stand-in network, on its own and under the ads manager.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,8 @@
 #include "advertising/SupersonicAdsProvider.h"
 #include "gameplay/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/services/InstallAttribution.h"
+#include "platform/settings/Settings.h"
 #include "platform/scene/Runtime.h"
 #include "platform/time/Time.h"
 #include "reporting/BI.h"
@@ -106,6 +110,56 @@ TEST_F(Adapter, NotificationsBecomeEventsWithTheirNamesCleaned) {
     EXPECT_EQ(EventNames(), (std::vector<std::string>{"InterstitialOnAdLoadFailed_No_Fill_code_509",
                                                       "BannerOnAdLoadedEvent",
                                                       "BannerOnAdLoadFailedEvent_timed_out_retry_later"}));
+}
+
+namespace {
+
+// Keeps what the game passes the install-attribution service.
+class RecordingAttribution : public Platform::InstallAttribution {
+public:
+    explicit RecordingAttribution(std::vector<std::map<std::string, std::string>>& data)
+        : data_(data) {}
+    std::optional<std::string> InstallId() override { return "install-1"; }
+    void AddAdditionalData(const std::map<std::string, std::string>& data) override {
+        data_.push_back(data);
+    }
+
+private:
+    std::vector<std::map<std::string, std::string>>& data_;
+};
+
+}  // namespace
+
+TEST_F(Adapter, TheAnalyticsAndAttributionSwitchesDecideWhoHearsOfTheNotifications) {
+    struct Case {
+        const char* services;
+        bool analytics;
+        bool attribution;
+    };
+    const std::vector<Case> cases = {
+        {R"({"services": {}})", true, true},
+        {R"({"services": {"analytics": false}})", false, true},
+        {R"({"services": {"attribution": false}})", true, false},
+        {R"({"services": {"analytics": false, "attribution": false}})", false, false},
+    };
+    const Platform::Settings saved = Platform::Settings::Current();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.services);
+        Platform::Settings::Current() = saved;
+        Platform::Settings::Current().LoadText(c.services);
+        std::vector<std::map<std::string, std::string>> passed;
+        Platform::InstallAttribution::Set(std::make_unique<RecordingAttribution>(passed));
+        Zelkor::Reporting::BI::Reset();
+        SupersonicAdsProvider::SendCustomEvents("BannerOnAdLoadFailedEvent timed out.");
+        const std::string name = "BannerOnAdLoadFailedEvent_timed_out";
+        EXPECT_EQ(EventNames(), c.analytics ? std::vector<std::string>{name}
+                                            : std::vector<std::string>{});
+        using Passed = std::vector<std::map<std::string, std::string>>;
+        const Passed expected = c.attribution ? Passed{{{name, name}}} : Passed{};
+        EXPECT_EQ(passed, expected);
+    }
+    Platform::InstallAttribution::Set(nullptr);
+    Platform::Settings::Current() = saved;
 }
 
 TEST_F(Adapter, AnInterstitialPausesTheGameWhileItCoversItAndReportsItsClose) {

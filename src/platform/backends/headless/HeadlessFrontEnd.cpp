@@ -1,5 +1,10 @@
 #include "platform/backends/headless/HeadlessFrontEnd.h"
 
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <utility>
+
 #include "platform/canvas/NamedControls.h"
 #include "platform/device/Device.h"
 #include "platform/input/ScriptFeed.h"
@@ -14,20 +19,37 @@ HeadlessFrontEnd::HeadlessFrontEnd(int screenWidth, int screenHeight)
 long long HeadlessFrontEnd::Run(Runtime& runtime, const RunLimits& limits) {
     Device::SetScreenSize(width_, height_);
     Screen::SetSize(width_, height_);
+    long long frames = 0;
     ScriptFeed script(
         limits.input,
         [&runtime](const std::string& name) { return NamedControls::Pressable(runtime, name); },
-        limits.openMenu);
-    long long frames = 0;
+        RecordingOpens(limits, frames));
     // The frame's start time is computed from its number, so long runs do not drift.
     auto startOf = [](long long frame) { return static_cast<double>(frame) * kFrameTime; };
+    using Clock = std::chrono::steady_clock;
+    auto micros = [](Clock::duration d) {
+        return std::chrono::duration_cast<std::chrono::microseconds>(d).count();
+    };
+    frameStats_ = FrameStats();
+    // A frame's whole length runs to the next frame's start; the last one's to the end.
+    std::optional<std::pair<Clock::time_point, std::int64_t>> pending;
     while (!runtime.quitRequested()) {
         if (limits.frames && frames >= *limits.frames) break;
         if (limits.seconds && startOf(frames) + 1e-9 >= *limits.seconds) break;
+        const Clock::time_point start = Clock::now();
+        if (pending) frameStats_.Add(pending->second, micros(start - pending->first));
+        const std::size_t pointersBefore = runtime.input().queuedPointerCount();
+        const std::size_t keysBefore = runtime.input().queuedKeyCount();
         script.Feed(runtime.input(), startOf(frames), width_, height_);
+        if (limits.recorder != nullptr) {
+            limits.recorder->Capture(runtime.input(), pointersBefore, keysBefore, frames, width_,
+                                     height_);
+        }
         runtime.Frame(kFrameTime);
+        pending.emplace(start, micros(Clock::now() - start));
         ++frames;
     }
+    if (pending) frameStats_.Add(pending->second, micros(Clock::now() - pending->first));
     seconds_ = startOf(frames);
     runtime.DeliverQuit();
     return frames;

@@ -8,6 +8,8 @@ namespace Platform {
 // frames a second, as fast as the processor allows; deterministic for a given seed and
 // input script. Scripted events are queued at the start of the first frame that begins
 // at or after their time (ScriptFeed). The simulated screen is 960 x 540 unless given.
+// Each frame's real time is measured (frameStats()); with RunLimits::recorder the input
+// fed is recorded too.
 class HeadlessFrontEnd : public FrontEnd {
 public:
     static constexpr double kFrameTime = 1.0 / 60.0;

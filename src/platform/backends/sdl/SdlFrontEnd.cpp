@@ -1,13 +1,16 @@
 #include "platform/backends/sdl/SdlFrontEnd.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -65,6 +68,8 @@ struct SdlFrontEnd::Impl {
     std::string rendererName;
     bool vsync = false;
     bool fullscreen = false;
+    // The last windowed geometry, kept while fullscreen.
+    WindowGeometry windowed;
     // F12 asks for a picture of the next frame, saved as numbered files in this folder.
     bool shotRequested = false;
     int shotsSaved = 0;
@@ -75,6 +80,13 @@ struct SdlFrontEnd::Impl {
     float pointScaleX = 1;
     float pointScaleY = 1;
     PointerTracker pointers;
+    // Open gamepads by joystick instance id, and whether each one's right trigger is down.
+    struct Pad {
+        SDL_GameController* pad = nullptr;
+        bool triggerDown = false;
+    };
+    std::map<int, Pad> pads;
+    bool padsStarted = false;
 
     Uint64 nextFrame = 0;  // when the next frame is due, without vertical sync
 
@@ -83,6 +95,8 @@ struct SdlFrontEnd::Impl {
     double seconds = 0;
 
     ~Impl() {
+        for (auto& [id, pad] : pads) SDL_GameControllerClose(pad.pad);
+        if (padsStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         rasterizer.reset();
         if (renderer != nullptr) SDL_DestroyRenderer(renderer);
         if (window != nullptr) SDL_DestroyWindow(window);
@@ -99,11 +113,16 @@ struct SdlFrontEnd::Impl {
     void PumpEvents(Runtime& runtime);
     void HandleWindowEvent(Runtime& runtime, const SDL_WindowEvent& event);
     void HandleKey(Runtime& runtime, const SDL_KeyboardEvent& event);
+    void OpenPad(int deviceIndex);
+    void ClosePad(Runtime& runtime, int instanceId);
     Vector2 MousePoint(int x, int y) const;
     void QueuePointer(Runtime& runtime, const std::optional<PointerEvent>& event);
     void DrawFrame(Runtime& runtime);
     void Pace(Uint64 frameStart, Uint64 frequency);
     void ApplyFullscreen(bool on);
+    // Notes the window's position and size while it is an ordinary window.
+    void RememberWindowed();
+    static bool OnSomeDisplay(int x, int y);
 };
 
 void SdlFrontEnd::Impl::Open() {
@@ -127,6 +146,13 @@ void SdlFrontEnd::Impl::Open() {
                                     "); run with --headless to play without a window");
     }
     videoStarted = true;
+    // Gamepads are optional: without the subsystem the game plays with keys and pointers.
+    // Those already plugged in arrive as "added" events, like ones plugged in later.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+        padsStarted = true;
+    } else {
+        Log::Warning(std::string("gamepad: not available: ") + SDL_GetError());
+    }
 
     std::vector<std::filesystem::path> folders = FontLocator::DefaultFolders();
     std::filesystem::path regular = FontLocator::Find(FontLocator::kRegular, folders);
@@ -138,13 +164,25 @@ void SdlFrontEnd::Impl::Open() {
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              options.width, options.height, flags);
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
+    if (options.x && options.y && OnSomeDisplay(*options.x, *options.y)) {
+        x = *options.x;
+        y = *options.y;
+    }
+    window = SDL_CreateWindow(options.title.c_str(), x, y, options.width, options.height, flags);
     if (window == nullptr) {
         throw std::runtime_error("cannot open a " + SizeText(options.width, options.height) +
                                  " window: " + SDL_GetError());
     }
     fullscreen = options.fullscreen;
+    windowed.width = options.width;
+    windowed.height = options.height;
+    if (x != SDL_WINDOWPOS_CENTERED) {
+        windowed.x = x;
+        windowed.y = y;
+    }
+    if (!fullscreen) RememberWindowed();
     SDL_SetWindowMinimumSize(window, Letterbox::kAspectWidth * 10, Letterbox::kAspectHeight * 10);
 
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -200,7 +238,34 @@ void SdlFrontEnd::Impl::QueuePointer(Runtime& runtime, const std::optional<Point
     if (event) runtime.input().Queue(*event);
 }
 
+bool SdlFrontEnd::Impl::OnSomeDisplay(int x, int y) {
+    // The title bar's left end must be on a display, so the window can be grabbed.
+    for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
+        if (x + 40 >= bounds.x && x + 40 < bounds.x + bounds.w && y >= bounds.y &&
+            y + 20 < bounds.y + bounds.h) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void SdlFrontEnd::Impl::RememberWindowed() {
+    if (fullscreen || window == nullptr) return;
+    if ((SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) != 0) return;
+    int x = 0, y = 0, width = 0, height = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &width, &height);
+    if (width < WindowGeometry::kMinSide || height < WindowGeometry::kMinSide * 9 / 16) return;
+    windowed.x = x;
+    windowed.y = y;
+    windowed.width = width;
+    windowed.height = height;
+}
+
 void SdlFrontEnd::Impl::ApplyFullscreen(bool on) {
+    if (on) RememberWindowed();
     if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning(std::string("window: cannot switch fullscreen: ") + SDL_GetError());
         return;
@@ -223,29 +288,116 @@ void SdlFrontEnd::Impl::HandleWindowEvent(Runtime& runtime, const SDL_WindowEven
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             UpdateScreen(false);
+            RememberWindowed();
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            RememberWindowed();
             break;
         default:
             break;
     }
 }
 
-void SdlFrontEnd::Impl::HandleKey(Runtime& runtime, const SDL_KeyboardEvent& event) {
-    if (event.repeat != 0) return;
-    switch (event.keysym.sym) {
+std::optional<Key> SdlFrontEnd::KeyOf(int sdlKey) {
+    switch (sdlKey) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:
-            runtime.input().Queue(Key::Escape);
-            break;
+            return Key::Escape;
         case SDLK_F11:
-            ApplyFullscreen(!fullscreen);
-            runtime.input().Queue(Key::F11);
-            break;
-        case SDLK_F12:
-            shotRequested = true;
-            break;
+            return Key::F11;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_w:
+            return Key::W;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_RCTRL:
+            return Key::RightCtrl;
+        case SDLK_f:
+            return Key::F;
+        case SDLK_p:
+            return Key::P;
         default:
-            break;
+            return std::nullopt;
     }
+}
+
+std::optional<Key> SdlFrontEnd::PadButtonOf(int button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return Key::PadA;
+        case SDL_CONTROLLER_BUTTON_B:
+            return Key::PadB;
+        case SDL_CONTROLLER_BUTTON_X:
+            return Key::PadX;
+        case SDL_CONTROLLER_BUTTON_START:
+            return Key::PadStart;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return Key::PadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return Key::PadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return Key::PadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return Key::PadRight;
+        default:
+            return std::nullopt;
+    }
+}
+
+void SdlFrontEnd::Impl::HandleKey(Runtime& runtime, const SDL_KeyboardEvent& event) {
+    if (event.repeat != 0) return;
+    const bool down = event.type == SDL_KEYDOWN;
+    if (down && event.keysym.sym == SDLK_F11) ApplyFullscreen(!fullscreen);
+    if (down && event.keysym.sym == SDLK_F12) shotRequested = true;
+    if (const std::optional<Key> key = KeyOf(event.keysym.sym)) {
+        runtime.input().Queue(KeyEvent{*key, down});
+    }
+}
+
+void SdlFrontEnd::Impl::OpenPad(int deviceIndex) {
+    if (SDL_IsGameController(deviceIndex) == SDL_FALSE) return;
+    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    if (pad == nullptr) {
+        Log::Warning(std::string("gamepad: cannot open it: ") + SDL_GetError());
+        return;
+    }
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    if (pads.count(id) != 0) {
+        SDL_GameControllerClose(pad);  // already open (added before the loop started)
+        return;
+    }
+    pads[id] = Pad{pad, false};
+    const char* name = SDL_GameControllerName(pad);
+    Log::Info(std::string("gamepad: ") + (name != nullptr ? name : "unnamed") + " connected");
+}
+
+void SdlFrontEnd::Impl::ClosePad(Runtime& runtime, int instanceId) {
+    auto it = pads.find(instanceId);
+    if (it == pads.end()) return;
+    // What it held is let go of, so nothing stays pressed.
+    for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button) {
+        if (SDL_GameControllerGetButton(it->second.pad, static_cast<SDL_GameControllerButton>(
+                                                            button)) == 0) {
+            continue;
+        }
+        if (const std::optional<Key> key = PadButtonOf(button)) {
+            runtime.input().Queue(KeyEvent{*key, false});
+        }
+    }
+    if (it->second.triggerDown) runtime.input().Queue(KeyEvent{Key::PadRightTrigger, false});
+    SDL_GameControllerClose(it->second.pad);
+    pads.erase(it);
+    Log::Info("gamepad: disconnected");
 }
 
 void SdlFrontEnd::Impl::PumpEvents(Runtime& runtime) {
@@ -266,8 +418,37 @@ void SdlFrontEnd::Impl::PumpEvents(Runtime& runtime) {
                 HandleWindowEvent(runtime, event.window);
                 break;
             case SDL_KEYDOWN:
+            case SDL_KEYUP:
                 HandleKey(runtime, event.key);
                 break;
+            case SDL_CONTROLLERDEVICEADDED:
+                OpenPad(event.cdevice.which);
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                ClosePad(runtime, event.cdevice.which);
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+                if (pads.count(event.cbutton.which) == 0) break;
+                if (const std::optional<Key> key = PadButtonOf(event.cbutton.button)) {
+                    runtime.input().Queue(
+                        KeyEvent{*key, event.type == SDL_CONTROLLERBUTTONDOWN});
+                }
+                break;
+            case SDL_CONTROLLERAXISMOTION: {
+                if (event.caxis.axis != SDL_CONTROLLER_AXIS_TRIGGERRIGHT) break;
+                auto pad = pads.find(event.caxis.which);
+                if (pad == pads.end()) break;
+                // Down past half the travel, up below a quarter, so a trigger resting near
+                // the middle does not chatter.
+                const bool down = pad->second.triggerDown ? event.caxis.value > 8192
+                                                          : event.caxis.value > 16384;
+                if (down != pad->second.triggerDown) {
+                    pad->second.triggerDown = down;
+                    runtime.input().Queue(KeyEvent{Key::PadRightTrigger, down});
+                }
+                break;
+            }
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 // Touches arrive as fingers; SDL's mouse copies of them are skipped.
@@ -379,23 +560,41 @@ long long SdlFrontEnd::Run(Runtime& runtime, const RunLimits& limits) {
     ScriptFeed script(
         limits.input,
         [&runtime](const std::string& name) { return NamedControls::Pressable(runtime, name); },
-        limits.openMenu);
+        RecordingOpens(limits, frames));
+    // Recording: the game runs on the headless clock, so the record replays frame for frame.
+    const bool recording = limits.recorder != nullptr;
     Uint64 previous = start;
     impl.nextFrame = 0;
+    frameStats_ = FrameStats();
+    auto micros = [&](Uint64 from, Uint64 to) {
+        return static_cast<std::int64_t>(static_cast<double>(to - from) * 1e6 /
+                                         static_cast<double>(frequency));
+    };
+    // Work runs from a frame's start to its present; the whole frame to the next start.
+    std::optional<std::pair<Uint64, std::int64_t>> pending;
 
     while (!runtime.quitRequested()) {
         if (limits.frames && frames >= *limits.frames) break;
         Uint64 frameStart = SDL_GetPerformanceCounter();
         double now = since(start, frameStart);
         if (limits.seconds && now >= *limits.seconds) break;
+        if (pending) frameStats_.Add(pending->second, micros(pending->first, frameStart));
+        pending.reset();
 
+        const std::size_t pointersBefore = runtime.input().queuedPointerCount();
+        const std::size_t keysBefore = runtime.input().queuedKeyCount();
         impl.PumpEvents(runtime);
         if (runtime.quitRequested()) break;
         impl.UpdateScreen(false);
-        script.Feed(runtime.input(), now, impl.letterbox.screenWidth(),
+        const double scriptTime = recording ? InputRecorder::FrameTime(frames) : now;
+        script.Feed(runtime.input(), scriptTime, impl.letterbox.screenWidth(),
                     impl.letterbox.screenHeight());
+        if (recording) {
+            limits.recorder->Capture(runtime.input(), pointersBefore, keysBefore, frames,
+                                     impl.letterbox.screenWidth(), impl.letterbox.screenHeight());
+        }
 
-        double delta = frames == 0 ? kFrameTime : since(previous, frameStart);
+        double delta = frames == 0 || recording ? kFrameTime : since(previous, frameStart);
         previous = frameStart;
         runtime.Frame(delta);
         ++frames;
@@ -413,13 +612,19 @@ long long SdlFrontEnd::Run(Runtime& runtime, const RunLimits& limits) {
             impl.shotRequested = false;
             SaveRequestedShot(impl, limits.screenshotDir);
         }
+        pending.emplace(frameStart, micros(frameStart, SDL_GetPerformanceCounter()));
         SDL_RenderPresent(impl.renderer);
         impl.Pace(frameStart, frequency);
     }
-    impl.seconds = since(start, SDL_GetPerformanceCounter());
+    const Uint64 end = SDL_GetPerformanceCounter();
+    if (pending) frameStats_.Add(pending->second, micros(pending->first, end));
+    impl.seconds = since(start, end);
     // The device's opening ends before the window's SDL does (they share SDL's state).
     if (auto* mixer = dynamic_cast<SdlMixer*>(&audio.mixer())) mixer->WaitForDevice();
     runtime.DeliverQuit();
+    if (!impl.options.geometryFile.empty()) {
+        WindowGeometry::Save(impl.options.geometryFile, geometry());
+    }
     if (failure) throw *failure;
     if (wantShot && !shotTaken) {
         throw IOException("no screenshot saved to \"" + limits.screenshotPath +
@@ -455,6 +660,13 @@ double SdlFrontEnd::Seconds() const {
 
 void SdlFrontEnd::AddDrawSource(std::function<void(DrawList&)> source) {
     if (source) impl_->sources.push_back(std::move(source));
+}
+
+WindowGeometry SdlFrontEnd::geometry() const {
+    impl_->RememberWindowed();
+    WindowGeometry kept = impl_->windowed;
+    kept.fullscreen = impl_->fullscreen;
+    return kept;
 }
 
 bool SdlFrontEnd::fullscreen() const {

@@ -3,9 +3,12 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/backends/FrontEnd.h"
+#include "platform/input/Key.h"
+#include "platform/storage/WindowGeometry.h"
 #include "platform/render/DrawList.h"
 
 namespace Platform {
@@ -16,8 +19,10 @@ namespace Platform {
 // is the 16:9 area, in pixels from its bottom left, y up.
 //
 // Each frame: window events become input (mouse buttons and drags and fingers as
-// pointers, Escape as the back key, F11 toggles fullscreen, F12 saves a screenshot into
-// RunLimits::screenshotDir, focus loss or minimising
+// pointers; the keys and gamepad buttons of KeyBindings as keys, down and up; gamepads
+// through SDL's game-controller interface, plugged in or out at any time, the right
+// trigger as a button; F11 toggles fullscreen, F12 saves a screenshot into
+// RunLimits::screenshotDir; focus loss or minimising
 // pauses the application, the close button quits), scripted input is queued at its
 // time, the runtime runs the frame with the real time that passed, and at render the
 // world (RenderSystem), the UI and the added draw sources are drawn. Frames follow the
@@ -30,7 +35,14 @@ public:
         int width = 1280;  // window size in screen coordinates
         int height = 720;
         bool fullscreen = false;
+        // Where to put the window (its top left on the desktop); centred when not given or
+        // when that place is on no display.
+        std::optional<int> x;
+        std::optional<int> y;
         std::string title = "Mirk-Zal";
+        // Where the window's geometry is kept at the end of each Run (WindowGeometry);
+        // empty: nowhere.
+        std::string geometryFile;
     };
 
     // Opens the window. Throws NotSupportedException naming --headless when there is no
@@ -53,6 +65,9 @@ public:
     void AddDrawSource(std::function<void(DrawList&)> source);
 
     bool fullscreen() const;
+    // The window as it would be kept now: its windowed position and size (the ones it had
+    // before going fullscreen, while it is) and whether it is fullscreen.
+    WindowGeometry geometry() const;
     void SetFullscreen(bool fullscreen);
     // The renderer SDL chose ("opengl", "software", ...) and whether it syncs to the display.
     std::string rendererName() const;
@@ -61,6 +76,10 @@ public:
     // have not been drawn for a few frames).
     std::size_t pictureTextureCount() const;
     std::size_t textTextureCount() const;
+
+    // The game's key for an SDL key code or game-controller button, if it reads that one.
+    static std::optional<Key> KeyOf(int sdlKey);
+    static std::optional<Key> PadButtonOf(int button);
 
 private:
     struct Impl;

@@ -22,6 +22,16 @@ void AppendBytes(void* context, void* data, int size) {
 
 }  // namespace
 
+std::vector<std::uint8_t> SdlScreenshot::EncodePng(const std::uint8_t* pixels, int width,
+                                                   int height, int channels) {
+    std::vector<std::uint8_t> png;
+    if (stbi_write_png_to_func(AppendBytes, &png, width, height, channels, pixels,
+                               width * channels) == 0) {
+        png.clear();
+    }
+    return png;
+}
+
 void SdlScreenshot::Save(SDL_Renderer* renderer, const Letterbox& box, const std::string& path) {
     const Letterbox::Rect& view = box.viewport();
     SDL_Rect whole{view.x, view.y, view.width, view.height};
@@ -37,9 +47,8 @@ void SdlScreenshot::Save(SDL_Renderer* renderer, const Letterbox& box, const std
         throw IOException("cannot save the screenshot \"" + path +
                           "\": reading the frame failed: " + SDL_GetError());
     }
-    std::vector<std::uint8_t> png;
-    if (stbi_write_png_to_func(AppendBytes, &png, view.width, view.height, 3, pixels.data(),
-                               view.width * 3) == 0) {
+    const std::vector<std::uint8_t> png = EncodePng(pixels.data(), view.width, view.height, 3);
+    if (png.empty()) {
         throw IOException("cannot save the screenshot \"" + path + "\": PNG encoding failed");
     }
     try {

@@ -5,13 +5,16 @@
 // These tests need the SDL front end linked in (MIRKZAL_WITH_WINDOW).
 #ifdef MIRKZAL_WITH_WINDOW
 
+#include <SDL.h>
 #include <dlfcn.h>
 #include <glob.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,11 +25,13 @@
 #include "platform/core/Exceptions.h"
 #include "platform/device/Device.h"
 #include "platform/input/InputScript.h"
+#include "platform/input/KeyBindings.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Picture.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Runtime.h"
 #include "platform/storage/Storage.h"
+#include "platform/storage/WindowGeometry.h"
 #include "platform/time/Time.h"
 #include "support/ProgramRun.h"
 #include "support/TempDir.h"
@@ -131,7 +136,7 @@ void XdoTool(const std::vector<std::string>& args) {
 }
 
 // Records what input reached the game, with the frame it arrived in.
-class InputRecorder : public Component {
+class InputWatcher : public Component {
 public:
     struct Arrival {
         PointerEvent event;
@@ -139,9 +144,10 @@ public:
     };
     std::vector<Arrival> pointers;
     std::vector<double> escapes;
+    std::vector<KeyEvent> keys;
     std::vector<bool> pauses;
     std::vector<std::pair<int, int>> screens;
-    std::function<void(InputRecorder&)> onFrame;
+    std::function<void(InputWatcher&)> onFrame;
     bool quitDelivered = false;
 
     void Update() override {
@@ -150,6 +156,11 @@ public:
         }
         if (Input::Current().GetKeyDown(Key::Escape))
             escapes.push_back(Time::realtimeSinceStartup());
+        for (std::size_t k = 0; k < kKeyCount; ++k) {
+            const auto key = static_cast<Key>(k);
+            if (Input::Current().GetKeyDown(key)) keys.push_back({key, true});
+            if (Input::Current().GetKeyUp(key)) keys.push_back({key, false});
+        }
         if (screens.empty() ||
             screens.back() != std::pair{Device::ScreenWidth(), Device::ScreenHeight()}) {
             screens.emplace_back(Device::ScreenWidth(), Device::ScreenHeight());
@@ -159,6 +170,15 @@ public:
     void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
     void OnApplicationQuit() override { quitDelivered = true; }
 };
+
+// The keys that arrived, as "space down, space up, ...".
+std::string KeysText(const std::vector<KeyEvent>& keys) {
+    std::string text;
+    for (const KeyEvent& k : keys) {
+        text += std::string(KeyBindings::Name(k.key)) + (k.down ? " down, " : " up, ");
+    }
+    return text;
+}
 
 SdlFrontEnd::Options WindowOf(int width, int height, const std::string& title) {
     SdlFrontEnd::Options options;
@@ -306,7 +326,7 @@ TEST(SdlFrontEnd, PicturesAndTextsAreUploadedAgainWhenTheyChangeAndFreedWhenGone
     if (!NeedDisplay()) return;
     TestSupport::TempDir dir;
     Runtime runtime;
-    InputRecorder& recorder = GameObject::Create("recorder")->AddComponent<InputRecorder>();
+    InputWatcher& recorder = GameObject::Create("recorder")->AddComponent<InputWatcher>();
     std::shared_ptr<Picture> picture = Picture::Filled(4, 4, Color(1, 0, 0));
     std::uint32_t id = picture->id();
     SdlFrontEnd frontEnd(WindowOf(640, 360, "cache check"));
@@ -323,7 +343,7 @@ TEST(SdlFrontEnd, PicturesAndTextsAreUploadedAgainWhenTheyChangeAndFreedWhenGone
             list.AddText(text);
         }
     });
-    recorder.onFrame = [&](InputRecorder&) {
+    recorder.onFrame = [&](InputWatcher&) {
         long long frame = Time::frameCount();
         // Frame 1 uploads the red picture; the screenshot is never of frame 1 (it is the
         // first frame starting at 0.1 s or later), so however slow the machine, it shows
@@ -357,10 +377,10 @@ TEST(SdlFrontEnd, PicturesAndTextsAreUploadedAgainWhenTheyChangeAndFreedWhenGone
 TEST(SdlFrontEnd, MouseInputArrivesOnTheScreenAndPressesInTheBarsDoNot) {
     if (!NeedDisplay()) return;
     Runtime runtime;
-    InputRecorder& recorder = GameObject::Create("recorder")->AddComponent<InputRecorder>();
+    InputWatcher& recorder = GameObject::Create("recorder")->AddComponent<InputWatcher>();
     const std::string title = "pointer check";
     bool sent = false;
-    recorder.onFrame = [&](InputRecorder& r) {
+    recorder.onFrame = [&](InputWatcher& r) {
         if (!sent && Time::frameCount() >= 3) {
             sent = true;
             // Window 800 x 600: the screen is y 75..525 of it.
@@ -411,10 +431,10 @@ TEST(SdlFrontEnd, MouseInputArrivesOnTheScreenAndPressesInTheBarsDoNot) {
 TEST(SdlFrontEnd, ResizingKeepsTheScreen16By9AndFocusPausesTheGame) {
     if (!NeedDisplay()) return;
     Runtime runtime;
-    InputRecorder& recorder = GameObject::Create("recorder")->AddComponent<InputRecorder>();
+    InputWatcher& recorder = GameObject::Create("recorder")->AddComponent<InputWatcher>();
     const std::string title = "resize check";
     int step = 0;
-    recorder.onFrame = [&](InputRecorder& r) {
+    recorder.onFrame = [&](InputWatcher& r) {
         if (step == 0 && Time::frameCount() >= 3) {
             step = 1;
             XdoTool({"search", "--name", title, "windowsize", "--sync", "%1", "1000", "1000",
@@ -442,10 +462,166 @@ TEST(SdlFrontEnd, ResizingKeepsTheScreen16By9AndFocusPausesTheGame) {
     EXPECT_EQ(recorder.pauses, (std::vector<bool>{true, false}));
 }
 
+TEST(SdlFrontEnd, KeysArriveAsTheGamesKeysGoingDownAndUp) {
+    if (!NeedDisplay()) return;
+    Runtime runtime;
+    InputWatcher& recorder = GameObject::Create("recorder")->AddComponent<InputWatcher>();
+    const std::string title = "key check";
+    struct Case {
+        const char* xKey;
+        Key key;
+    };
+    const std::vector<Case> cases = {
+        {"space", Key::Space},     {"Up", Key::Up},   {"w", Key::W},          {"Return", Key::Enter},
+        {"Control_R", Key::RightCtrl},                {"f", Key::F},
+        {"p", Key::P},             {"Escape", Key::Escape},                    {"Down", Key::Down},
+        {"Left", Key::Left},       {"Right", Key::Right},
+    };
+    bool sent = false;
+    recorder.onFrame = [&](InputWatcher& r) {
+        if (!sent && Time::frameCount() >= 3) {
+            sent = true;
+            std::vector<std::string> args = {"search", "--name", title, "windowfocus", "--sync",
+                                             "%1", "key", "--delay", "40", "a", "Control_L"};
+            for (const Case& c : cases) args.push_back(c.xKey);
+            XdoTool(args);
+        }
+        if (r.keys.size() >= cases.size() * 2) Runtime::Current().Quit();
+    };
+    SdlFrontEnd frontEnd(WindowOf(640, 360, title));
+    RunLimits limits;
+    limits.seconds = 20;
+    frontEnd.Run(runtime, limits);
+    // Each key once down and once up; keys the game does not read ("a", the left Ctrl)
+    // bring nothing.
+    const std::string got = KeysText(recorder.keys);
+    ASSERT_EQ(recorder.keys.size(), cases.size() * 2) << got;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xKey);
+        const auto downs = std::count_if(recorder.keys.begin(), recorder.keys.end(),
+                                         [&](const KeyEvent& k) { return k.key == c.key && k.down; });
+        const auto ups = std::count_if(recorder.keys.begin(), recorder.keys.end(),
+                                       [&](const KeyEvent& k) { return k.key == c.key && !k.down; });
+        EXPECT_EQ(downs, 1) << got;
+        EXPECT_EQ(ups, 1) << got;
+    }
+}
+
+TEST(SdlFrontEnd, AGamepadPluggedInPlaysAndUnpluggedLetsGoOfWhatItHeld) {
+    if (!NeedDisplay()) return;
+    Runtime runtime;
+    InputWatcher& watcher = GameObject::Create("watcher")->AddComponent<InputWatcher>();
+    int device = -1;
+    SDL_Joystick* pad = nullptr;
+    watcher.onFrame = [&](InputWatcher&) {
+        const long long frame = Time::frameCount();
+        if (frame == 3) {
+            // A virtual game controller, as if one was plugged in now.
+            device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER,
+                                               SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+            ASSERT_GE(device, 0) << SDL_GetError();
+            pad = SDL_JoystickOpen(device);
+            ASSERT_NE(pad, nullptr) << SDL_GetError();
+        } else if (frame == 8) {
+            SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 1);
+        } else if (frame == 12) {
+            SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 0);
+            SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_Y, 1);  // not the game's
+            SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 12000);  // not yet
+        } else if (frame == 16) {
+            SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000);
+            SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_X, 1);
+        } else if (frame == 20) {
+            // Pulled out with X and the trigger held.
+            SDL_JoystickClose(pad);
+            SDL_JoystickDetachVirtual(device);
+        } else if (frame == 26) {
+            Runtime::Current().Quit();
+        }
+    };
+    SdlFrontEnd frontEnd(WindowOf(320, 180, "pad check"));
+    RunLimits limits;
+    limits.seconds = 20;
+    frontEnd.Run(runtime, limits);
+    const std::string got = KeysText(watcher.keys);
+    // The trigger past half its travel is a button; the unplugged pad lets go of both.
+    EXPECT_EQ(got, "pad_a down, pad_a up, pad_rt down, pad_x down, pad_x up, pad_rt up, ");
+}
+
+TEST(SdlFrontEnd, GamepadButtonsAreTheGamesPadKeys) {
+    struct Case {
+        int button;
+        std::optional<Key> key;
+    };
+    const std::vector<Case> cases = {
+        {SDL_CONTROLLER_BUTTON_A, Key::PadA},
+        {SDL_CONTROLLER_BUTTON_B, Key::PadB},
+        {SDL_CONTROLLER_BUTTON_X, Key::PadX},
+        {SDL_CONTROLLER_BUTTON_START, Key::PadStart},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::PadUp},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::PadDown},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::PadLeft},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::PadRight},
+        {SDL_CONTROLLER_BUTTON_Y, std::nullopt},
+        {SDL_CONTROLLER_BUTTON_BACK, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SdlFrontEnd::PadButtonOf(c.button), c.key) << c.button;
+}
+
+TEST(SdlFrontEnd, TheWindowsGeometryIsKeptAtTheEndOfARunAndFullscreenKeepsTheWindowedSize) {
+    if (!NeedDisplay()) return;
+    TestSupport::TempDir dir;
+    const fs::path file = dir / WindowGeometry::kFileName;
+    SdlFrontEnd::Options options = WindowOf(800, 450, "geometry check");
+    options.x = 120;
+    options.y = 90;
+    options.geometryFile = file.string();
+    {
+        Runtime runtime;
+        SdlFrontEnd frontEnd(options);
+        RunLimits limits;
+        limits.frames = 3;
+        frontEnd.Run(runtime, limits);
+    }
+    std::optional<WindowGeometry> kept = WindowGeometry::Load(file);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->width, 800);
+    EXPECT_EQ(kept->height, 450);
+    EXPECT_EQ(kept->x, 120);
+    EXPECT_EQ(kept->y, 90);
+    EXPECT_FALSE(kept->fullscreen);
+    {
+        Runtime runtime;
+        SdlFrontEnd frontEnd(options);
+        frontEnd.SetFullscreen(true);
+        RunLimits limits;
+        limits.frames = 3;
+        frontEnd.Run(runtime, limits);
+    }
+    kept = WindowGeometry::Load(file);
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->fullscreen);
+    EXPECT_EQ(kept->width, 800);  // the windowed size, to come back to
+    EXPECT_EQ(kept->height, 450);
+    // A place on no display is not used: the window is centred instead.
+    options.x = -50000;
+    options.y = 40000;
+    {
+        Runtime runtime;
+        SdlFrontEnd frontEnd(options);
+        const WindowGeometry now = frontEnd.geometry();
+        ASSERT_TRUE(now.x && now.y);
+        EXPECT_GE(*now.x, 0);
+        EXPECT_LT(*now.x, 1600);
+        EXPECT_GE(*now.y, 0);
+        EXPECT_LT(*now.y, 1200);
+    }
+}
+
 TEST(SdlFrontEnd, ScriptedInputArrivesAtItsTimeOnTheScreen) {
     if (!NeedDisplay()) return;
     Runtime runtime;
-    InputRecorder& recorder = GameObject::Create("recorder")->AddComponent<InputRecorder>();
+    InputWatcher& recorder = GameObject::Create("recorder")->AddComponent<InputWatcher>();
     SdlFrontEnd frontEnd(WindowOf(800, 600, "script check"));
     RunLimits limits;
     limits.seconds = 0.6;
@@ -469,7 +645,7 @@ TEST(SdlFrontEnd, StopsAtItsLimitsOrWhenTheGameQuitsAndPlaysThroughTheDevice) {
     SdlFrontEnd frontEnd(WindowOf(640, 360, "limits check"));
     {
         Runtime runtime;
-        InputRecorder& recorder = GameObject::Create("recorder")->AddComponent<InputRecorder>();
+        InputWatcher& recorder = GameObject::Create("recorder")->AddComponent<InputWatcher>();
         RunLimits limits;
         limits.frames = 5;
         EXPECT_EQ(frontEnd.Run(runtime, limits), 5);
@@ -479,8 +655,8 @@ TEST(SdlFrontEnd, StopsAtItsLimitsOrWhenTheGameQuitsAndPlaysThroughTheDevice) {
     }
     {
         Runtime runtime;
-        InputRecorder& recorder = GameObject::Create("recorder")->AddComponent<InputRecorder>();
-        recorder.onFrame = [](InputRecorder&) {
+        InputWatcher& recorder = GameObject::Create("recorder")->AddComponent<InputWatcher>();
+        recorder.onFrame = [](InputWatcher&) {
             if (Time::frameCount() == 3) Runtime::Current().Quit();
         };
         EXPECT_EQ(frontEnd.Run(runtime, RunLimits{}), 3);
@@ -505,7 +681,7 @@ TEST(SdlFrontEnd, AScreenshotThatCannotBeSavedEndsTheRunWithAClearError) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         Runtime runtime;
-        InputRecorder& recorder = GameObject::Create("recorder")->AddComponent<InputRecorder>();
+        InputWatcher& recorder = GameObject::Create("recorder")->AddComponent<InputWatcher>();
         RunLimits limits;
         limits.frames = 10;
         limits.screenshotPath = c.path;

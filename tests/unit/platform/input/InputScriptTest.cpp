@@ -47,13 +47,26 @@ TEST(InputScript, BadLinesAreNamedByNumber) {
         {"0 down 0.5 0.5\nsoon down 0 0\n",
          "s:2: the time \"soon\" is not a number of seconds >= 0"},
         {"-1 down 0 0", "s:1: the time \"-1\" is not a number of seconds >= 0"},
-        {"1", "s:1: an event (down, move, up, key, press or open) must follow the time"},
-        {"1 tap 0 0", "s:1: unknown event \"tap\" (known: down, move, up, key, press, open)"},
-        {"1 move 0.5", "s:1: \"move\" takes X and Y"},
-        {"1 down 0.5", "s:1: \"down\" takes X and Y"},
+        {"1",
+         "s:1: an event (down, move, up, key, keydown, keyup, press or open) must follow the "
+         "time"},
+        {"1 tap 0 0",
+         "s:1: unknown event \"tap\" (known: down, move, up, key, keydown, keyup, press, open)"},
+        {"1 move 0.5", "s:1: \"move\" takes X and Y (and a pointer id)"},
+        {"1 down 0.5", "s:1: \"down\" takes X and Y (and a pointer id)"},
+        {"1 down 0.5 0.5 2 3", "s:1: \"down\" takes X and Y (and a pointer id)"},
+        {"1 down 0.5 0.5 -1", "s:1: the pointer id \"-1\" must be a whole number from 0 to 63"},
+        {"1 up 0.5 0.5 64", "s:1: the pointer id \"64\" must be a whole number from 0 to 63"},
+        {"1 keydown", "s:1: \"keydown\" takes one key name"},
         {"1 up 0.5 1.5", "s:1: X and Y must be numbers from 0 to 1"},
         {"1 down x 0", "s:1: X and Y must be numbers from 0 to 1"},
-        {"\n\n1 key space", "s:3: unknown key \"space\" (known: escape, f11)"},
+        {"\n\n1 key tab",
+         "s:3: unknown key \"tab\" (known: escape, f11, space, up, down, left, right, w, enter, "
+         "rctrl, f, p, pad_a, pad_b, pad_x, pad_start, pad_rt, pad_up, pad_down, pad_left, "
+         "pad_right)"},
+        {"1 keyup Space", "s:1: unknown key \"Space\" (known: escape, f11, space, up, down, "
+                          "left, right, w, enter, rctrl, f, p, pad_a, pad_b, pad_x, pad_start, "
+                          "pad_rt, pad_up, pad_down, pad_left, pad_right)"},
         {"1 key", "s:1: \"key\" takes one key name"},
         {"1 press", "s:1: \"press\" takes one control name (NAME or NAME:K)"},
         {"1 press Play Button", "s:1: \"press\" takes one control name (NAME or NAME:K)"},
