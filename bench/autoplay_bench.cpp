@@ -6,7 +6,8 @@
 //
 // BM_AutoplayMinute: one simulated minute. Reports the simulation's frames per second,
 // the mean frame, the busiest frame while playing and while the scenes load, and the
-// process's peak memory.
+// process's peak memory. "mean_after_loading_us" leaves out the frames up to the main
+// scene's arrival. `autoplay_bench --frame-costs SEED [FRAMES]` writes every frame's cost instead.
 // BM_FixedStepOverBareBox2D: the game's fixed step (every FixedUpdate, the physics step,
 // the contact callbacks) against a bare Box2D world stepping the same bodies, at the
 // moment of the minute with the most bodies. A scout game finds that moment and a second
@@ -106,6 +107,7 @@ public:
     }
 
     Platform::Runtime& runtime() { return *runtime_; }
+    const Platform::DrawList& drawList() const { return drawList_; }
     const App::AutoPlayer& autoplayer() const { return *autoplayer_; }
     int bodies() {
         auto* physics = runtime_->FindService<Platform::PhysicsWorld>();
@@ -125,34 +127,63 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
+// The costs of one simulated minute's frames.
+struct Minute {
+    std::vector<double> cost;  // seconds, per frame
+    std::vector<std::size_t> vertices, texts;  // in the frame's draw list
+    int firstLoaded = -1;      // the first frame after the main scene is in
+    int firstPlaying = -1;     // the first frame of the first run
+    int runs = 0;
+};
+
+Minute PlayMinute(std::uint64_t seed, int frames = kMinute) {
+    Minute minute;
+    minute.cost.reserve(static_cast<std::size_t>(frames));
+    Game game(seed);
+    for (int i = 0; i < frames; ++i) {
+        auto start = Clock::now();
+        game.Frame();
+        minute.cost.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        minute.vertices.push_back(game.drawList().vertices.size());
+        minute.texts.push_back(game.drawList().texts.size());
+        if (minute.firstLoaded < 0 &&
+            game.runtime().activeScene().name() == Content::MainScene::kName) {
+            minute.firstLoaded = i + 1;
+        }
+        if (minute.firstPlaying < 0 && Product::GameImpl::instance != nullptr &&
+            Product::GameImpl::instance->hasStarted()) {
+            minute.firstPlaying = i;
+        }
+    }
+    minute.runs = game.autoplayer().runsStarted;
+    return minute;
+}
+
 void BM_AutoplayMinute(benchmark::State& state) {
-    double busiest = 0, busiestLoading = 0, total = 0;
-    long long frames = 0;
+    double busiest = 0, busiestLoading = 0, total = 0, afterLoading = 0;
+    long long frames = 0, framesAfterLoading = 0;
     int runs = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        auto game = std::make_unique<Game>(kAutoplaySeed);
-        state.ResumeTiming();
-        bool playing = false;
+        const Minute minute = PlayMinute(kAutoplaySeed);
         for (int i = 0; i < kMinute; ++i) {
-            auto start = Clock::now();
-            game->Frame();
-            double cost = std::chrono::duration<double>(Clock::now() - start).count();
+            const double cost = minute.cost[static_cast<std::size_t>(i)];
             // Until the first run starts the frames load the scenes.
-            playing = playing || (Product::GameImpl::instance != nullptr &&
-                                  Product::GameImpl::instance->hasStarted());
+            const bool playing = minute.firstPlaying >= 0 && i >= minute.firstPlaying;
             (playing ? busiest : busiestLoading) =
                 std::max(playing ? busiest : busiestLoading, cost);
             total += cost;
+            if (minute.firstLoaded >= 0 && i >= minute.firstLoaded) {
+                afterLoading += cost;
+                ++framesAfterLoading;
+            }
         }
         frames += kMinute;
-        runs = game->autoplayer().runsStarted;
-        state.PauseTiming();
-        game.reset();
-        state.ResumeTiming();
+        runs = minute.runs;
     }
     state.counters["sim_fps"] = static_cast<double>(frames) / total;
     state.counters["mean_frame_us"] = total / static_cast<double>(frames) * 1e6;
+    state.counters["mean_after_loading_us"] =
+        framesAfterLoading > 0 ? afterLoading / static_cast<double>(framesAfterLoading) * 1e6 : 0;
     state.counters["busiest_frame_us"] = busiest * 1e6;
     state.counters["busiest_loading_frame_us"] = busiestLoading * 1e6;
     state.counters["peak_rss_mb"] = PeakMegabytes();
@@ -298,6 +329,18 @@ int main(int argc, char** argv) {
     }
     if (argc == 5 && std::strcmp(argv[1], "--measure-fixed-step") == 0) {
         return Measure(std::stoull(argv[2]), std::stoi(argv[3]), std::stoi(argv[4]));
+    }
+    // Every frame's cost of one minute (or FRAMES), "FRAME MICROSECONDS VERTICES TEXTS" a line, for
+    // profiling by hand.
+    if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--frame-costs") == 0) {
+        const Minute minute =
+            PlayMinute(std::stoull(argv[2]), argc == 4 ? std::stoi(argv[3]) : kMinute);
+        std::printf("# loaded at %d, playing from %d\n", minute.firstLoaded, minute.firstPlaying);
+        for (std::size_t i = 0; i < minute.cost.size(); ++i) {
+            std::printf("%zu %.1f %zu %zu\n", i, minute.cost[i] * 1e6, minute.vertices[i],
+                        minute.texts[i]);
+        }
+        return 0;
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
