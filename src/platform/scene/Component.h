@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,26 @@ public:
     // The component's class name, for logs.
     std::string TypeName() const;
 
+    // Base classes the platform's per-frame walks look for, marked by those classes'
+    // constructors so the walks need no dynamic_cast.
+    enum Family : std::uint8_t {
+        kRenderer = 1,
+        kGraphic = 2,
+        kCanvasGroup = 4,
+        kRectMask = 8,
+        kRectTransform = 16,
+    };
+    bool InFamily(Family family) const { return (families_ & family) != 0; }
+    // The component as `T` when it belongs to `family` (T's own), else null.
+    template <class T>
+    T* As(Family family) {
+        return InFamily(family) ? static_cast<T*>(this) : nullptr;
+    }
+    template <class T>
+    const T* As(Family family) const {
+        return InFamily(family) ? static_cast<const T*>(this) : nullptr;
+    }
+
     // Starts a routine owned by this component; it ends when the object is deactivated
     // or destroyed. An inactive object cannot start routines (a warning, empty handle).
     RoutineHandle StartCoroutine(Routine routine);
@@ -67,6 +88,9 @@ public:
     // The object's layer changed (physics re-filters its colliders at once).
     virtual void OnLayerChanged() {}
 
+protected:
+    void JoinFamily(Family family) { families_ = static_cast<std::uint8_t>(families_ | family); }
+
 private:
     friend class GameObject;
     friend class Runtime;
@@ -80,6 +104,7 @@ private:
     bool enableDelivered_ = false;
     bool started_ = false;
     bool isTransform_ = false;
+    std::uint8_t families_ = 0;
     std::size_t slot_ = static_cast<std::size_t>(-1);  // place in the runtime's update list
 };
 
