@@ -17,7 +17,9 @@ class Collision;
 //   Awake      once, when the object is first active in the hierarchy ("created")
 //   OnEnable   whenever the component becomes enabled on an active object
 //   Start      once, before the first physics step or per-frame step it gets
-//   FixedUpdate every physics step, Update every frame (active and enabled only)
+//   FixedUpdate every physics step, Update every frame (active and enabled only); the
+//              base versions do nothing and tell the runtime so, which stops calling
+//              them (an override never calls them)
 //   OnDisable  whenever it stops being enabled on an active object
 //   OnDestroy  once, when its object is destroyed (only if Awake ran)
 // Physics contacts and triggers arrive after the world step, never during it.
@@ -74,8 +76,8 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
+    virtual void FixedUpdate() { noFixedUpdate_ = true; }
+    virtual void Update() { noUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
@@ -104,6 +106,8 @@ private:
     bool enableDelivered_ = false;
     bool started_ = false;
     bool isTransform_ = false;
+    bool noFixedUpdate_ = false;  // FixedUpdate is the base one, which does nothing
+    bool noUpdate_ = false;       // the same for Update
     std::uint8_t families_ = 0;
     std::size_t slot_ = static_cast<std::size_t>(-1);  // place in the runtime's update list
 };

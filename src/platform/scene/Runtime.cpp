@@ -89,13 +89,13 @@ void Runtime::Frame(double realDelta) {
     const auto stepsStart = std::chrono::steady_clock::now();
     for (int i = 0; i < steps; ++i) {
         clock_.BeginFixedStep();
-        RunStep("FixedUpdate", &Component::FixedUpdate);
+        RunStep("FixedUpdate", &Component::FixedUpdate, &Component::noFixedUpdate_);
         onPhysicsStep_.Raise();
         clock_.EndFixedStep();
     }
     lastFixedStepsSeconds_ =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - stepsStart).count();
-    RunStep("Update", &Component::Update);
+    RunStep("Update", &Component::Update, &Component::noUpdate_);
     routines_.Update(clock_);
     onRender_.Raise();
     EndOfFrame();
@@ -104,11 +104,11 @@ void Runtime::Frame(double realDelta) {
     current = outer;
 }
 
-void Runtime::RunStep(const char* name, void (Component::*step)()) {
+void Runtime::RunStep(const char* name, void (Component::*step)(), bool Component::*skip) {
     std::size_t count = live_.size();  // components added during the step wait a frame
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = live_[i];
-        if (c == nullptr || !c->isActiveAndEnabled()) continue;
+        if (c == nullptr || (c->started_ && c->*skip) || !c->isActiveAndEnabled()) continue;
         if (!c->started_) {
             c->started_ = true;
             Invoke(*c, "Start", [c] { c->Start(); });

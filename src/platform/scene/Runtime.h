@@ -127,7 +127,8 @@ private:
     void RequestDestroy(GameObject* object);
     void DestroyNow(GameObject* object);
     // Every active component's `step` (FixedUpdate or Update), with Start first if due.
-    void RunStep(const char* name, void (Component::*step)());
+    // Calls `step` on every live component, except those whose `skip` says it does nothing.
+    void RunStep(const char* name, void (Component::*step)(), bool Component::*skip);
     void EndOfFrame();
     void AdvanceLoad();
     void CompleteLoad();
