@@ -18,10 +18,17 @@ bool RenderContext::Visible(Vector2 min, Vector2 max, const Matrix2D& m) const {
 
 void RenderContext::DrawMesh(const Mesh& mesh, const Matrix2D& m, Color tint,
                              std::uint32_t picture) {
+    const std::size_t count = mesh.vertices.size();
+    DrawVertex* out = drawList_.AppendTriangles(count, picture);
+    if (out == nullptr) return;
+    // Local copies, so the loop keeps them in registers while it writes the vertices.
+    const Matrix2D map = m;
     const MeshVertex* in = mesh.vertices.data();
-    drawList_.EmitTriangles(mesh.vertices.size(), picture, [&](std::size_t i) {
-        return DrawVertex{m.Apply(in[i].position), in[i].color * tint, in[i].uv};
-    });
+    for (std::size_t i = 0; i < count; ++i) {
+        out[i].position = map.Apply(in[i].position);
+        out[i].color = in[i].color * tint;
+        out[i].uv = in[i].uv;
+    }
 }
 
 }  // namespace Platform
