@@ -4,6 +4,14 @@
 
 namespace Platform {
 
+DrawList::DrawList() {
+    vertices.resize(kReservedVertices);
+    vertices.clear();
+    commands.resize(kReservedCommands);
+    commands.clear();
+    texts.reserve(kReservedTexts);
+}
+
 void DrawList::AddTriangles(const DrawVertex* v, std::size_t count, std::uint32_t picture) {
     DrawVertex* out = AppendTriangles(count, picture);
     if (out != nullptr) std::copy(v, v + count, out);

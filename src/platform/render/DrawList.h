@@ -57,6 +57,13 @@ struct DrawCommand {
 // the backend, which only rasterises it.
 class DrawList {
 public:
+    // Room for a busy frame, made and touched once up front, so no playing frame pays for
+    // growing the lists (a copy of every vertex, and fresh memory's first touch).
+    static constexpr std::size_t kReservedVertices = 1u << 15;
+    static constexpr std::size_t kReservedCommands = 1u << 10;
+    static constexpr std::size_t kReservedTexts = 64;
+    DrawList();
+
     void Clear() {
         vertices.clear();
         commands.clear();
