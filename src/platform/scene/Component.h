@@ -12,6 +12,7 @@ class GameObject;
 class Transform;
 class Collider;
 class Collision;
+class PhysicsWorld;
 
 // A piece of behaviour on a scene object. The runtime calls the virtual steps:
 //   Awake      once, when the object is first active in the hierarchy ("created")
@@ -85,7 +86,11 @@ public:
     virtual void OnCollisionEnter(const Collision& collision) { (void)collision; }
     virtual void OnCollisionExit(const Collision& collision) { (void)collision; }
     virtual void OnTriggerEnter(Collider& other) { (void)other; }
-    virtual void OnTriggerStay(Collider& other) { (void)other; }
+    // The base version does nothing and says so; physics then stops calling it.
+    virtual void OnTriggerStay(Collider& other) {
+        (void)other;
+        noTriggerStay_ = true;
+    }
     virtual void OnTriggerExit(Collider& other) { (void)other; }
     // The object's layer changed (physics re-filters its colliders at once).
     virtual void OnLayerChanged() {}
@@ -95,6 +100,7 @@ protected:
 
 private:
     friend class GameObject;
+    friend class PhysicsWorld;
     friend class Runtime;
 
     // Brings Awake/OnEnable/OnDisable in line with the object's state.
@@ -108,6 +114,7 @@ private:
     bool isTransform_ = false;
     bool noFixedUpdate_ = false;  // FixedUpdate is the base one, which does nothing
     bool noUpdate_ = false;       // the same for Update
+    bool noTriggerStay_ = false;  // the same for OnTriggerStay
     std::uint8_t families_ = 0;
     std::size_t slot_ = static_cast<std::size_t>(-1);  // place in the runtime's update list
 };
