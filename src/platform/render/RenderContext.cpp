@@ -18,17 +18,12 @@ bool RenderContext::Visible(Vector2 min, Vector2 max, const Matrix2D& m) const {
 
 void RenderContext::DrawMesh(const Mesh& mesh, const Matrix2D& m, Color tint,
                              std::uint32_t picture) {
-    const std::size_t count = mesh.vertices.size();
-    DrawVertex* out = drawList_.AppendTriangles(count, picture);
-    if (out == nullptr) return;
     // Local copies, so the loop keeps them in registers while it writes the vertices.
     const Matrix2D map = m;
     const MeshVertex* in = mesh.vertices.data();
-    for (std::size_t i = 0; i < count; ++i) {
-        out[i].position = map.Apply(in[i].position);
-        out[i].color = in[i].color * tint;
-        out[i].uv = in[i].uv;
-    }
+    drawList_.EmitTriangles(mesh.vertices.size(), picture, [map, in, tint](std::size_t i) {
+        return DrawVertex{map.Apply(in[i].position), in[i].color * tint, in[i].uv};
+    });
 }
 
 }  // namespace Platform
