@@ -7,7 +7,9 @@
 // BM_AutoplayMinute: one simulated minute. Reports the simulation's frames per second,
 // the mean frame, the busiest frame while playing and while the scenes load, and the
 // process's peak memory. "mean_after_loading_us" leaves out the frames up to the main
-// scene's arrival. `autoplay_bench --frame-costs SEED [FRAMES]` writes every frame's cost instead.
+// scene's arrival; "busiest_frame_at" is the busiest playing frame's number, and
+// "busiest_after_start_us" the busiest playing frame after the main scene's first (where
+// all of its components start and the first menu comes in). `autoplay_bench --frame-costs SEED [FRAMES]` writes every frame's cost instead.
 // BM_FixedStepOverBareBox2D: the game's fixed step (every FixedUpdate, the physics step,
 // the contact callbacks) against a bare Box2D world stepping the same bodies, at the
 // moment of the minute with the most bodies. A scout game finds that moment and a second
@@ -160,8 +162,9 @@ Minute PlayMinute(std::uint64_t seed, int frames = kMinute) {
 }
 
 void BM_AutoplayMinute(benchmark::State& state) {
-    double busiest = 0, busiestLoading = 0, total = 0, afterLoading = 0;
+    double busiest = 0, busiestLoading = 0, total = 0, afterLoading = 0, busiestLater = 0;
     long long frames = 0, framesAfterLoading = 0;
+    int busiestAt = 0;
     int runs = 0;
     for (auto _ : state) {
         const Minute minute = PlayMinute(kAutoplaySeed);
@@ -169,8 +172,11 @@ void BM_AutoplayMinute(benchmark::State& state) {
             const double cost = minute.cost[static_cast<std::size_t>(i)];
             // Until the first run starts the frames load the scenes.
             const bool playing = minute.firstPlaying >= 0 && i >= minute.firstPlaying;
+            if (playing && cost > busiest) busiestAt = i;
             (playing ? busiest : busiestLoading) =
                 std::max(playing ? busiest : busiestLoading, cost);
+            // Past the main scene's first frame, where every one of its components starts.
+            if (playing && i > minute.firstLoaded) busiestLater = std::max(busiestLater, cost);
             total += cost;
             if (minute.firstLoaded >= 0 && i >= minute.firstLoaded) {
                 afterLoading += cost;
@@ -185,6 +191,8 @@ void BM_AutoplayMinute(benchmark::State& state) {
     state.counters["mean_after_loading_us"] =
         framesAfterLoading > 0 ? afterLoading / static_cast<double>(framesAfterLoading) * 1e6 : 0;
     state.counters["busiest_frame_us"] = busiest * 1e6;
+    state.counters["busiest_frame_at"] = busiestAt;
+    state.counters["busiest_after_start_us"] = busiestLater * 1e6;
     state.counters["busiest_loading_frame_us"] = busiestLoading * 1e6;
     state.counters["peak_rss_mb"] = PeakMegabytes();
     state.counters["runs"] = runs;
