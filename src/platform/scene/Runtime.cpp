@@ -156,8 +156,12 @@ void Runtime::EndOfFrame() {
         for (GameObject* object : queue) DestroyNow(object);
     }
     if (load_ && !load_->isDone) AdvanceLoad();
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < live_.size(); ++i) {
+    // The list closes up over the components that went, from the first gap on (most
+    // frames have none, and then no component is touched).
+    if (liveCount_ == live_.size()) return;
+    std::size_t kept = static_cast<std::size_t>(
+        std::find(live_.begin(), live_.end(), nullptr) - live_.begin());
+    for (std::size_t i = kept; i < live_.size(); ++i) {
         if (live_[i] == nullptr) continue;
         live_[kept] = live_[i];
         quiet_[kept] = quiet_[i];
