@@ -66,7 +66,7 @@ RectTransform& Canvas::rectTransform() const {
 
 void Canvas::DriveRootTransform() const {
     if (!isRootCanvas()) return;
-    auto* rt = dynamic_cast<RectTransform*>(&gameObject().transform());
+    auto* rt = gameObject().transform().As<RectTransform>(kRectTransform);
     if (rt == nullptr) return;
     Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     float scale = scaleFactor();
@@ -104,7 +104,7 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
-    if (auto* rt = dynamic_cast<RectTransform*>(&gameObject().transform())) {
+    if (auto* rt = gameObject().transform().As<RectTransform>(kRectTransform)) {
         if (rt->drivingCanvas_ == this) rt->drivingCanvas_ = nullptr;
     }
     if (auto* system = Runtime::Current().FindService<CanvasSystem>()) system->Unregister(this);

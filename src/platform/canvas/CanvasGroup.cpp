@@ -14,7 +14,7 @@ bool CanvasGroup::AllowsInteraction(const GameObject& object) {
     for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
         bool stop = false;
         for (std::size_t i = 0, n = o->componentCount(); i < n; ++i) {
-            auto* group = dynamic_cast<const CanvasGroup*>(o->GetComponentAt(i));
+            const auto* group = o->GetComponentAt(i)->As<CanvasGroup>(kCanvasGroup);
             if (group == nullptr || !group->enabled()) continue;
             if (!group->interactable_) return false;
             if (group->ignoreParentGroups_) stop = true;

@@ -14,6 +14,7 @@ class GameObject;
 // `ignoreParentGroups`. A disabled group has no effect.
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() { JoinFamily(kCanvasGroup); }
     float alpha() const { return alpha_; }
     // Clamped to 0..1.
     void SetAlpha(float alpha);

@@ -115,7 +115,7 @@ void CanvasSystem::Visit(GameObject& object, const Matrix2D& parentToScreen, Sta
     if (!object.activeInHierarchy()) return;
     Transform& transform = object.transform();
     Rect rect;
-    if (auto* rt = dynamic_cast<RectTransform*>(&transform)) {
+    if (auto* rt = transform.As<RectTransform>(Component::kRectTransform)) {
         rt->Adopt();
         rt->Apply();
         rect = rt->rect();
@@ -128,7 +128,7 @@ void CanvasSystem::Visit(GameObject& object, const Matrix2D& parentToScreen, Sta
     for (std::size_t i = 0, n = object.componentCount(); i < n; ++i) {
         Component* c = object.GetComponentAt(i);
         if (!c->enabled()) continue;
-        if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+        if (auto* group = c->As<CanvasGroup>(Component::kCanvasGroup)) {
             if (group->ignoreParentGroups()) {
                 state.alpha = group->alpha();
                 state.blocksRaycasts = group->blocksRaycasts();
@@ -136,11 +136,11 @@ void CanvasSystem::Visit(GameObject& object, const Matrix2D& parentToScreen, Sta
                 state.alpha *= group->alpha();
                 state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts();
             }
-        } else if (dynamic_cast<RectMask*>(c) != nullptr) {
+        } else if (c->InFamily(Component::kRectMask)) {
             ScreenRect bounds = Bounds(rect, toScreen);
             state.clip = state.clipped ? Intersect(state.clip, bounds) : bounds;
             state.clipped = true;
-        } else if (auto* graphic = dynamic_cast<Graphic*>(c)) {
+        } else if (auto* graphic = c->As<Graphic>(Component::kGraphic)) {
             items_.push_back({graphic, rect, toScreen, 0, false, false, {}});
         }
     }

@@ -19,6 +19,7 @@ class RectTransform;
 // its alpha times the canvas groups' alpha.
 class Graphic : public Component {
 public:
+    Graphic() { JoinFamily(kGraphic); }
     Color color() const { return color_; }
     void SetColor(Color color) { color_ = color; }
     bool raycastTarget() const { return raycastTarget_; }

@@ -9,6 +9,7 @@ namespace Platform {
 // clip to the overlap.
 class RectMask : public Component {
 public:
+    RectMask() { JoinFamily(kRectMask); }
     void Awake() override;
 };
 

@@ -9,13 +9,13 @@
 namespace Platform {
 
 RectTransform& RectTransform::Of(GameObject& object) {
-    if (auto* existing = dynamic_cast<RectTransform*>(&object.transform())) return *existing;
+    if (auto* existing = object.transform().As<RectTransform>(kRectTransform)) return *existing;
     return object.ReplaceTransform<RectTransform>();
 }
 
 RectTransform* RectTransform::parentRect() const {
     GameObject* parent = gameObject().parent();
-    return parent != nullptr ? dynamic_cast<RectTransform*>(&parent->transform()) : nullptr;
+    return parent != nullptr ? parent->transform().As<RectTransform>(kRectTransform) : nullptr;
 }
 
 void RectTransform::DriveFromCanvas() const {

@@ -27,6 +27,7 @@ class GameObject;
 // anchored position is its local position.
 class RectTransform : public Transform {
 public:
+    RectTransform() { JoinFamily(kRectTransform); }
     enum class Axis { Horizontal, Vertical };
     enum class Edge { Left, Right, Top, Bottom };
 

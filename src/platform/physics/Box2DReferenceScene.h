@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Vector2.h"
 
+class b2Body;
+class b2WheelJoint;
 class b2World;
 
 namespace Platform {
@@ -29,11 +33,19 @@ public:
     // speeds, sleep, materials), with the layer matrix as Box2D's own collision filter, so
     // the bare world steps the same bodies under the same rules.
     explicit Box2DReferenceScene(PhysicsWorld& world);
+    // Brings a copy made from `world` in line with it again: bodies and joints it made
+    // are copied, the ones it removed or rebuilt go, and every kept body takes the live
+    // one's place, speeds, sleep and mass. Touching contacts of kept bodies stay, as they
+    // do in the live world.
+    void Follow(PhysicsWorld& world);
     ~Box2DReferenceScene();
     Box2DReferenceScene(const Box2DReferenceScene&) = delete;
     Box2DReferenceScene& operator=(const Box2DReferenceScene&) = delete;
 
     void Step(float dt);
+    // How many Box2D bodies a live world has (static hosts and the ground included), to
+    // set against bodyCount().
+    static int BodyCountOf(PhysicsWorld& world);
     int awakeBodyCount() const;
     int bodyCount() const;
     int contactCount() const;
@@ -44,9 +56,26 @@ public:
 
 private:
     class LayerFilter;
+    struct BodyCopy {
+        b2Body* copy = nullptr;
+        std::uint64_t makeup = 0;
+        long long seen = 0;
+    };
+    struct JointCopy {
+        b2WheelJoint* copy = nullptr;
+        long long seen = 0;
+    };
+
+    b2Body* CopyBody(const b2Body& body);
+    void DestroyCopy(b2Body* copy);
+
     // Declared first, so the world that points to it goes first.
     std::unique_ptr<LayerFilter> filter_;
     std::unique_ptr<b2World> world_;
+    // The live world's bodies and wheel joints, by address, with their copies.
+    std::unordered_map<const b2Body*, BodyCopy> bodies_;
+    std::unordered_map<const b2WheelJoint*, JointCopy> joints_;
+    long long followIndex_ = 0;
 };
 
 }  // namespace Platform

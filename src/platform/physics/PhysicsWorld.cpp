@@ -382,7 +382,7 @@ void PhysicsWorld::DeliverExits(const std::vector<PendingExit>& exits) {
 template <class Valid, class Call>
 void PhysicsWorld::DeliverToSide(std::uint64_t self, std::uint64_t other, GameObject* bodyHint,
                                  const char* name, Valid valid, Call call, Progress* track,
-                                 const Progress* limit) {
+                                 const Progress* limit, bool skipQuietStays) {
     Collider* me = Resolve(self);
     if (me == nullptr || runtime_ == nullptr) return;
     GameObject* objects[2] = {&me->gameObject(), nullptr};
@@ -391,15 +391,27 @@ void PhysicsWorld::DeliverToSide(std::uint64_t self, std::uint64_t other, GameOb
     if (limit != nullptr && limit->side != self) limit = nullptr;
     for (GameObject* object : objects) {
         if (object == nullptr) continue;
+        // The checks hold until a call runs someone's code; passed-over components run none.
+        bool checked = false;
+        Collider* mine = nullptr;
+        Collider* theirs = nullptr;
         for (std::size_t i = 0;; ++i) {
-            if (!valid()) return;
-            if (!runtime_->IsAlive(object) || i >= object->componentCount()) break;
-            Collider* mine = Resolve(self);
-            Collider* theirs = Resolve(other);
-            if (mine == nullptr || theirs == nullptr) return;
-            if (track != nullptr) *track = {self, object, i};
+            if (!checked) {
+                if (!valid()) return;
+                if (!runtime_->IsAlive(object)) break;
+                mine = Resolve(self);
+                theirs = Resolve(other);
+                if (i < object->componentCount() && (mine == nullptr || theirs == nullptr)) {
+                    return;
+                }
+                checked = true;
+            }
+            if (i >= object->componentCount()) break;
             Component* component = object->GetComponentAt(i);
+            if (skipQuietStays && component->noTriggerStay_) continue;
+            if (track != nullptr) *track = {self, object, i};
             runtime_->Invoke(*component, name, [&] { call(*component, *mine, *theirs); });
+            checked = false;
             if (limit != nullptr && limit->object == object && limit->index == i) return;
         }
     }
@@ -492,8 +504,8 @@ void PhysicsWorld::DeliverStay(const PairKey& key) {
         return it != pairs_.end() && it->second.entered;
     };
     auto call = [](Component& c, Collider&, Collider& other) { c.OnTriggerStay(other); };
-    DeliverToSide(key.lo, key.hi, nullptr, "OnTriggerStay", valid, call);
-    DeliverToSide(key.hi, key.lo, nullptr, "OnTriggerStay", valid, call);
+    DeliverToSide(key.lo, key.hi, nullptr, "OnTriggerStay", valid, call, nullptr, nullptr, true);
+    DeliverToSide(key.hi, key.lo, nullptr, "OnTriggerStay", valid, call, nullptr, nullptr, true);
 }
 
 void PhysicsWorld::ProcessContacts() {

@@ -18,6 +18,7 @@ class b2World;
 namespace Platform {
 
 class Collider;
+class Component;
 class GameObject;
 class Rigidbody2D;
 class Runtime;
@@ -196,10 +197,13 @@ private:
     void DeliverEnter(const PairKey& key, const Pair& pair, const ContactEvent* event);
     void DeliverExit(const PendingExit& exit);
     void DeliverStay(const PairKey& key);
+    // Calls `call` on the components of `self`'s object (and of its body's object), with
+    // both colliders re-checked after every call. With `skipQuietStays`, components whose
+    // OnTriggerStay is known to do nothing are passed over.
     template <class Valid, class Call>
     void DeliverToSide(std::uint64_t self, std::uint64_t other, GameObject* bodyHint,
                        const char* name, Valid valid, Call call, Progress* track = nullptr,
-                       const Progress* limit = nullptr);
+                       const Progress* limit = nullptr, bool skipQuietStays = false);
     bool ShouldCollide(const Collider& a, const Collider& b) const;
 
     // Wakes sleeping bodies whose touching state with `collider` (a static or sleeping

@@ -4,9 +4,19 @@
 
 namespace Platform {
 
+DrawList::DrawList() {
+    vertices.resize(kReservedVertices);
+    vertices.clear();
+    commands.resize(kReservedCommands);
+    commands.clear();
+    texts.reserve(kReservedTexts);
+}
+
 void DrawList::AddTriangles(const DrawVertex* v, std::size_t count, std::uint32_t picture) {
-    DrawVertex* out = AppendTriangles(count, picture);
-    if (out != nullptr) std::copy(v, v + count, out);
+    if (count == 0) return;
+    auto first = static_cast<std::uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), v, v + count);
+    RecordTriangles(first, count, picture);
 }
 
 DrawVertex* DrawList::AppendTriangles(std::size_t count, std::uint32_t picture) {

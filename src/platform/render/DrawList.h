@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -57,6 +60,13 @@ struct DrawCommand {
 // the backend, which only rasterises it.
 class DrawList {
 public:
+    // Room for a busy frame, made and touched once up front, so no playing frame pays for
+    // growing the lists (a copy of every vertex, and fresh memory's first touch).
+    static constexpr std::size_t kReservedVertices = 1u << 15;
+    static constexpr std::size_t kReservedCommands = 1u << 10;
+    static constexpr std::size_t kReservedTexts = 64;
+    DrawList();
+
     void Clear() {
         vertices.clear();
         commands.clear();
@@ -74,7 +84,10 @@ public:
     void EmitTriangles(std::size_t count, std::uint32_t picture, Make&& make) {
         if (count == 0) return;
         auto first = static_cast<std::uint32_t>(vertices.size());
-        for (std::size_t i = 0; i < count; ++i) vertices.push_back(make(i));
+        // One insert of a counted range: the vector grows once and builds every vertex in
+        // place, with no filling first and no capacity check per vertex.
+        using Maker = std::remove_reference_t<Make>;
+        vertices.insert(vertices.end(), Made<Maker>{&make, 0}, Made<Maker>{&make, count});
         RecordTriangles(first, count, picture);
     }
     void AddText(TextRun run);
@@ -90,6 +103,29 @@ public:
     std::vector<TextRun> texts;
 
 private:
+    // The vertices make(0), make(1), ... as a forward range.
+    template <class Make>
+    struct Made {
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = DrawVertex;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const DrawVertex*;
+        using reference = DrawVertex;
+        Make* make = nullptr;
+        std::size_t index = 0;
+        DrawVertex operator*() const { return (*make)(index); }
+        Made& operator++() {
+            ++index;
+            return *this;
+        }
+        Made operator++(int) {
+            Made before = *this;
+            ++index;
+            return before;
+        }
+        bool operator==(const Made& other) const { return index == other.index; }
+    };
+
     // Adds the command for vertices [first, first + count), merged into the last one when
     // it can be.
     void RecordTriangles(std::uint32_t first, std::size_t count, std::uint32_t picture);

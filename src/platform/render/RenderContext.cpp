@@ -18,9 +18,11 @@ bool RenderContext::Visible(Vector2 min, Vector2 max, const Matrix2D& m) const {
 
 void RenderContext::DrawMesh(const Mesh& mesh, const Matrix2D& m, Color tint,
                              std::uint32_t picture) {
+    // Local copies, so the loop keeps them in registers while it writes the vertices.
+    const Matrix2D map = m;
     const MeshVertex* in = mesh.vertices.data();
-    drawList_.EmitTriangles(mesh.vertices.size(), picture, [&](std::size_t i) {
-        return DrawVertex{m.Apply(in[i].position), in[i].color * tint, in[i].uv};
+    drawList_.EmitTriangles(mesh.vertices.size(), picture, [map, in, tint](std::size_t i) {
+        return DrawVertex{map.Apply(in[i].position), in[i].color * tint, in[i].uv};
     });
 }
 

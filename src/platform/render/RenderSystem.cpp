@@ -35,7 +35,7 @@ void RenderSystem::Collect(GameObject& root) {
         stack_.pop_back();
         if (!o->activeInHierarchy()) continue;
         for (std::size_t i = 0, n = o->componentCount(); i < n; ++i) {
-            auto* r = dynamic_cast<Renderer*>(o->GetComponentAt(i));
+            auto* r = o->GetComponentAt(i)->As<Renderer>(Component::kRenderer);
             if (r == nullptr || !r->enabled()) continue;
             items_.push_back({r->sortingLayerIndex(), r->sortingOrder(),
                               static_cast<std::uint32_t>(items_.size()), r});

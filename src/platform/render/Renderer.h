@@ -14,6 +14,7 @@ class RenderContext;
 // order, then hierarchy order; disabled renderers and inactive objects draw nothing.
 class Renderer : public Component {
 public:
+    Renderer() { JoinFamily(kRenderer); }
     const std::string& sortingLayerName() const { return layerName_; }
     void SetSortingLayerName(std::string name);
     int sortingLayerID() const;

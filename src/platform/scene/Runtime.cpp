@@ -56,12 +56,14 @@ void Runtime::Register(Component* component) {
     if (component->isTransform_) return;
     component->slot_ = live_.size();
     live_.push_back(component);
+    quiet_.push_back(0);
     ++liveCount_;
 }
 
 void Runtime::Unregister(Component* component) {
     if (component->slot_ < live_.size() && live_[component->slot_] == component) {
         live_[component->slot_] = nullptr;
+        quiet_[component->slot_] = kQuietAll;
         --liveCount_;
     }
     component->slot_ = static_cast<std::size_t>(-1);
@@ -89,13 +91,14 @@ void Runtime::Frame(double realDelta) {
     const auto stepsStart = std::chrono::steady_clock::now();
     for (int i = 0; i < steps; ++i) {
         clock_.BeginFixedStep();
-        RunStep("FixedUpdate", &Component::FixedUpdate);
+        RunStep("FixedUpdate", &Component::FixedUpdate, &Component::noFixedUpdate_,
+                kQuietFixedUpdate);
         onPhysicsStep_.Raise();
         clock_.EndFixedStep();
     }
     lastFixedStepsSeconds_ =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - stepsStart).count();
-    RunStep("Update", &Component::Update);
+    RunStep("Update", &Component::Update, &Component::noUpdate_, kQuietUpdate);
     routines_.Update(clock_);
     onRender_.Raise();
     EndOfFrame();
@@ -104,9 +107,11 @@ void Runtime::Frame(double realDelta) {
     current = outer;
 }
 
-void Runtime::RunStep(const char* name, void (Component::*step)()) {
+void Runtime::RunStep(const char* name, void (Component::*step)(), bool Component::*skip,
+                      std::uint8_t quietBit) {
     std::size_t count = live_.size();  // components added during the step wait a frame
     for (std::size_t i = 0; i < count; ++i) {
+        if ((quiet_[i] & quietBit) != 0) continue;
         Component* c = live_[i];
         if (c == nullptr || !c->isActiveAndEnabled()) continue;
         if (!c->started_) {
@@ -115,6 +120,7 @@ void Runtime::RunStep(const char* name, void (Component::*step)()) {
             if (live_[i] != c || !c->isActiveAndEnabled()) continue;
         }
         Invoke(*c, name, [c, step] { (c->*step)(); });
+        if (live_[i] == c && c->*skip) quiet_[i] |= quietBit;
     }
 }
 
@@ -150,8 +156,20 @@ void Runtime::EndOfFrame() {
         for (GameObject* object : queue) DestroyNow(object);
     }
     if (load_ && !load_->isDone) AdvanceLoad();
-    std::erase(live_, nullptr);
-    for (std::size_t i = 0; i < live_.size(); ++i) live_[i]->slot_ = i;
+    // The list closes up over the components that went, from the first gap on (most
+    // frames have none, and then no component is touched).
+    if (liveCount_ == live_.size()) return;
+    std::size_t kept = static_cast<std::size_t>(
+        std::find(live_.begin(), live_.end(), nullptr) - live_.begin());
+    for (std::size_t i = kept; i < live_.size(); ++i) {
+        if (live_[i] == nullptr) continue;
+        live_[kept] = live_[i];
+        quiet_[kept] = quiet_[i];
+        live_[kept]->slot_ = kept;
+        ++kept;
+    }
+    live_.resize(kept);
+    quiet_.resize(kept);
 }
 
 void Runtime::RegisterScene(const std::string& name, SceneContent content) {

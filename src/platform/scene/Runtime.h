@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -127,7 +128,10 @@ private:
     void RequestDestroy(GameObject* object);
     void DestroyNow(GameObject* object);
     // Every active component's `step` (FixedUpdate or Update), with Start first if due.
-    void RunStep(const char* name, void (Component::*step)());
+    // Calls `step` on every live component, except those whose `skip` says it does nothing
+    // (remembered as `quietBit` in quiet_, so the walk passes them without a visit).
+    void RunStep(const char* name, void (Component::*step)(), bool Component::*skip,
+                 std::uint8_t quietBit);
     void EndOfFrame();
     void AdvanceLoad();
     void CompleteLoad();
@@ -153,6 +157,9 @@ private:
     std::vector<std::type_index> serviceOrder_;
 
     std::vector<Component*> live_;  // per-frame list, in creation order; null when gone
+    // Beside each entry of live_: the steps it is known to do nothing in (kQuiet*).
+    static constexpr std::uint8_t kQuietFixedUpdate = 1, kQuietUpdate = 2, kQuietAll = 3;
+    std::vector<std::uint8_t> quiet_;
     std::size_t liveCount_ = 0;
     std::unordered_set<const GameObject*> alive_;
     std::vector<GameObject*> destroyQueue_;

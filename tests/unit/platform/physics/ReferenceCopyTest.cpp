@@ -70,4 +70,65 @@ TEST(ReferenceCopy, StepsTheSameBodiesUnderTheSameLayerRulesAsTheLiveWorld) {
     EXPECT_GT(std::abs(bodies[2]->position().x), 0.1f);
 }
 
+// Following the live world between steps keeps the copy stepping exactly its bodies while
+// the game makes and removes them, resizes a collider, and drives a car on a wheel joint.
+TEST(ReferenceCopy, FollowsTheBodiesTheLiveWorldMakesRemovesAndRebuilds) {
+    Runtime runtime;
+    runtime.clock().SetFixedDeltaTime(kStep);
+    GameObject* ground = GameObject::Create("ground");
+    ground->AddComponent<BoxCollider2D>().SetSize({40, 1});
+    std::vector<Rigidbody2D*> bodies;
+    auto box = [&bodies](const char* name, Vector2 at) {
+        GameObject* o = GameObject::Create(name);
+        o->transform().SetPosition(at);
+        o->AddComponent<BoxCollider2D>().SetSize({0.5f, 0.5f});
+        bodies.push_back(&o->AddComponent<Rigidbody2D>());
+        return o;
+    };
+    box("first", {-3, 3});
+    GameObject* doomed = box("doomed", {3, 3});
+    GameObject* car = box("car", {0, 1.5f});
+    GameObject* wheel = GameObject::Create("wheel");
+    wheel->transform().SetPosition({0, 1.0f});
+    wheel->AddComponent<CircleCollider2D>().SetRadius(0.3f);
+    auto& joint = car->AddComponent<WheelJoint2D>();
+    bodies.push_back(&wheel->AddComponent<Rigidbody2D>());
+    joint.SetConnectedBody(bodies.back());
+    joint.SetMotor({-8, 400});
+    joint.SetUseMotor(true);
+    runtime.Frame(kStep);
+
+    PhysicsWorld& world = runtime.GetService<PhysicsWorld>();
+    Box2DReferenceScene copy(world);
+    auto live = [&] {
+        std::vector<Vector2> positions;
+        for (const Rigidbody2D* b : bodies) positions.push_back(b->position());
+        return Sorted(positions);
+    };
+    GameObject* grown = nullptr;
+    for (int i = 0; i < 120; ++i) {
+        if (i == 20) {
+            std::erase(bodies, doomed->GetComponent<Rigidbody2D>());
+            GameObject::DestroyImmediate(doomed);
+        }
+        if (i == 30) grown = box("late", {-6, 4});
+        if (i == 60) grown->GetComponent<BoxCollider2D>()->SetSize({1.5f, 1.5f});
+        if (i == 90) joint.SetMotor({8, 400});
+        copy.Follow(world);
+        ASSERT_EQ(copy.dynamicPositions().size(), bodies.size()) << i;
+        runtime.Frame(kStep);
+        copy.Step(static_cast<float>(kStep));
+        std::vector<Vector2> expected = live();
+        std::vector<Vector2> bare = Sorted(copy.dynamicPositions());
+        ASSERT_EQ(expected.size(), bare.size()) << i;
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            ASSERT_NEAR(expected[k].x, bare[k].x, 1e-3f) << i << " " << k;
+            ASSERT_NEAR(expected[k].y, bare[k].y, 1e-3f) << i << " " << k;
+        }
+    }
+    // The late box was made, grew and rests on the ground on its larger side.
+    EXPECT_NEAR(grown->transform().position().y, 0.5f + 0.75f, 0.05f);
+    EXPECT_EQ(copy.dynamicPositions().size(), 4u);
+}
+
 }  // namespace

@@ -223,3 +223,31 @@ TEST(Lifecycle, ServicesAreMadeOnceAndOutliveTheObjects) {
     }  // teardown: objects first (their OnDestroy reaches the service), then services
     EXPECT_EQ(destroyedWithService, 2);
 }
+
+namespace {
+// Steps nothing itself: the runtime learns that its Update and FixedUpdate do nothing.
+class Idle : public Component {};
+}  // namespace
+
+// The runtime passes over components whose steps do nothing; the ones made after them,
+// and the ones that take their places when they go, are still stepped every frame.
+TEST(Lifecycle, ComponentsThatStepNothingLeaveTheOthersStepped) {
+    Runtime runtime;
+    std::vector<GameObject*> idle;
+    for (int i = 0; i < 3; ++i) {
+        idle.push_back(GameObject::Create("idle"));
+        idle.back()->AddComponent<Idle>();
+    }
+    auto& first = GameObject::Create("first")->AddComponent<Ticker>();
+    runtime.Frame(Clock::kDefaultFixedDeltaTime);
+    // The idle ones go, so the list closes up under the tickers.
+    for (GameObject* o : idle) GameObject::Destroy(o);
+    runtime.Frame(Clock::kDefaultFixedDeltaTime);
+    auto& second = GameObject::Create("second")->AddComponent<Ticker>();
+    GameObject::Create("late idle")->AddComponent<Idle>();
+    for (int i = 0; i < 3; ++i) runtime.Frame(Clock::kDefaultFixedDeltaTime);
+    EXPECT_EQ(first.updates, 5);
+    EXPECT_EQ(first.fixedUpdates, 5);
+    EXPECT_EQ(second.updates, 3);
+    EXPECT_EQ(second.fixedUpdates, 3);
+}
