@@ -36,7 +36,7 @@
 #include "platform/scene/Transform.h"
 #include "reporting/BI.h"
 #include "social/FakeChallengersManager.h"
-#include "social/OnlineScores.h"
+#include "social/FacebookManager.h"
 #include "ui/InterstitialPopups.h"
 #include "state/GameState.h"
 #include "state/GameStateManager.h"
@@ -445,7 +445,7 @@ void GameImpl::OnGameOver() {
             winChallengeToken_ = UIManager::OnAfterPopupHidden.Add(
                 [this](Menu popup) { OnWinChallengePopupHidden(popup); });
             Zelkor::Reporting::EventRecord victory = Zelkor::Reporting::BI::GetDataObject();
-            victory->Set("FBID", Zelkor::Social::OnlineScores::CurrentUserId());
+            victory->Set("FBID", Zelkor::Social::FacebookManager::CurrentUserId());
             Zelkor::Reporting::BI::Event("FBChallengeVictory", victory);
         } else {
             engine->FetchChallenger();

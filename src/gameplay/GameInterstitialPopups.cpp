@@ -3,7 +3,7 @@
 #include "gameplay/GameEngine.h"
 #include "gameplay/GameImpl.h"
 #include "platform/settings/Settings.h"
-#include "social/OnlineScores.h"
+#include "social/FacebookManager.h"
 #include "state/GameState.h"
 #include "ui/InterstitialPopups.h"
 #include "utils/TimeUtils.h"
@@ -19,7 +19,7 @@ using Zelkor::UI::InterstitialPopups;
 using Zelkor::UI::Menu;
 
 bool LoggedIn() {
-    return Zelkor::Social::OnlineScores::LoggedIn();
+    return Zelkor::Social::FacebookManager::LoggedIn();
 }
 
 // The last run reached its level's end, from level 3 on, and the player is still on the
