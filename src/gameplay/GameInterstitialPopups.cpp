@@ -49,7 +49,9 @@ std::function<bool()> ConditionOf(Menu popup) {
         case Menu::FacebookLoginGiftPopup:
             return [] {
                 const GameState* state = GameState::instance.get();
-                return state != nullptr && !LoggedIn() && !state->LoggedInToFacebook;
+                // Only with a network to log in to.
+                return state != nullptr && Zelkor::Social::FacebookManager::instance != nullptr &&
+                       !LoggedIn() && !state->LoggedInToFacebook;
             };
         case Menu::StarterPackPopup:
             return [] {
@@ -81,7 +83,16 @@ std::function<bool()> ConditionOf(Menu popup) {
 
 }  // namespace
 
+void GameInterstitialPopups::Awake() {
+    // The first menu may choose its popup before this component starts.
+    SetConditions();
+}
+
 void GameInterstitialPopups::Start() {
+    SetConditions();
+}
+
+void GameInterstitialPopups::SetConditions() {
     auto* popups = GetComponent<InterstitialPopups>();
     if (popups == nullptr) popups = InterstitialPopups::instance;
     if (popups == nullptr) return;

@@ -125,8 +125,8 @@ TEST_F(GameEngineOnline, TheFirstLogInPaysTheRewardOnceSavedWithAThankYouNote) {
     EXPECT_EQ(Leaderboard::playerId, "1001");
     EXPECT_TRUE(engine->leaderboard.Contains("1001"));
     EXPECT_FALSE(engine->leaderboard.Contains(Leaderboard::defaultPlayerId));
-    ASSERT_EQ(InfoRecorder::texts.size(), 1u);
-    EXPECT_EQ(InfoRecorder::texts[0], "Thanks for logging in!\nHere are 50 gems");
+    ASSERT_FALSE(InfoRecorder::texts.empty());
+    EXPECT_EQ(InfoRecorder::texts.back(), "Thanks for logging in!\nHere are 50 gems");
     std::shared_ptr<GameState> saved = SavedState();
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(saved->Coins, 60u);
@@ -134,9 +134,12 @@ TEST_F(GameEngineOnline, TheFirstLogInPaysTheRewardOnceSavedWithAThankYouNote) {
     EXPECT_TRUE(saved->LoggedInToFacebook);
 
     // Later notifications (a permission's log-in, the next launch's) pay nothing.
+    manager->HideInfo();
+    Frames(2);
+    InfoRecorder::texts.clear();
     LogIn();
     EXPECT_EQ(state->Coins, 60u);
-    EXPECT_EQ(InfoRecorder::texts.size(), 1u);
+    EXPECT_TRUE(InfoRecorder::texts.empty());
 }
 
 TEST_F(GameEngineOnline, TheProfileGivesNamesGenderAndAges) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "OnlineServicesFakes.h"
 #include "gameplay/GameInterstitialPopups.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
@@ -68,10 +69,27 @@ TEST_F(GameInterstitialPopupsTest, TheLogInGiftWaitsForAPlayerWhoNeverLoggedIn) 
     Add(Menu::FacebookLoginGiftPopup);
     Add(Menu::InviteFriendPopup);
     Start();
-    EXPECT_EQ(InterstitialPopups::GetPopup(), Menu::FacebookLoginGiftPopup);
-    Zelkor::GameState::instance->LoggedInToFacebook = true;
-    // Not logged in now, so no invitation either.
-    EXPECT_EQ(InterstitialPopups::GetPopup(), Menu::None);
+    struct Case {
+        bool network;
+        bool loggedInBefore;
+        Menu expected;
+    };
+    // Without a social network there is nothing to log in to; not logged in now, there
+    // is no invitation either.
+    const Case cases[] = {{true, false, Menu::FacebookLoginGiftPopup},
+                          {true, true, Menu::None},
+                          {false, false, Menu::None}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.network << c.loggedInBefore);
+        Platform::GameObject* social = Platform::GameObject::Create("Social");
+        social->SetActive(false);
+        auto& manager = social->AddComponent<Zelkor::Social::FacebookManager>();
+        manager.SetNetwork(std::make_unique<OnlineTesting::FakeSocialNetwork>());
+        if (c.network) social->SetActive(true);
+        Zelkor::GameState::instance->LoggedInToFacebook = c.loggedInBefore;
+        EXPECT_EQ(InterstitialPopups::GetPopup(), c.expected);
+        Platform::GameObject::DestroyImmediate(social);
+    }
 }
 
 }  // namespace
