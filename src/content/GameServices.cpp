@@ -15,12 +15,14 @@
 #include "notifications/NotificationsManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
+#include "platform/services/HttpSocialNetwork.h"
 #include "platform/services/LocalGamesService.h"
 #include "platform/services/SandboxBilling.h"
 #include "platform/settings/Settings.h"
 #include "platform/storage/Storage.h"
 #include "reporting/BI.h"
 #include "reporting/ErrorReporter.h"
+#include "social/FacebookManager.h"
 #include "social/GameAchievements.h"
 #include "social/GooglePlayManager.h"
 #include "state/GameState.h"
@@ -86,6 +88,18 @@ void AddAds() {
     object->SetActive(true);
 }
 
+// The social network's manager, only with the social service on and a server set; its
+// Update drives the network.
+void AddSocial(GameObject& services) {
+    const Settings& settings = Settings::Current();
+    if (!settings.ServiceEnabled("social") || settings.SocialUrl().empty()) return;
+    GameObject* object = GameObject::Create("Social", &services);
+    object->SetActive(false);
+    object->AddComponent<Zelkor::Social::FacebookManager>().SetNetwork(
+        HttpSocialNetwork::Create(settings));
+    object->SetActive(true);
+}
+
 bool StateFileExists() {
     std::error_code error;
     for (const std::string& file :
@@ -112,6 +126,7 @@ bool GameServices::Start() {
     AddStore(*services);
     AddGames(*services);
     AddAds();
+    AddSocial(*services);
     // Receipts a stored state misses are grants lost on the way; a new player restores.
     Zelkor::InAppPurchase::IAP::instance->grantReceiptsAtStart = StateFileExists();
     Zelkor::GameStateManager::Load();

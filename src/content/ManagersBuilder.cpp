@@ -18,7 +18,7 @@
 #include "gameplay/world/WeaponsConfig.h"
 #include "platform/scene/GameObject.h"
 #include "social/FakeChallengersManager.h"
-#include "social/UserDetailsCache.h"
+#include "social/FacebookUserDetailsCache.h"
 
 namespace Content {
 
@@ -79,7 +79,7 @@ void ManagersBuilder::Build(MainSceneParts& parts) {
     daily->SetActive(true);
 
     // The names and pictures the leaderboard screens show, filled by the challengers' manager.
-    managers->AddComponent<Zelkor::Social::UserDetailsCache>();
+    managers->AddComponent<Zelkor::Social::FacebookUserDetailsCache>();
     managers->AddComponent<Product::FakeChallengersManager>();
     Product::Audio::GameAudio::CreateAudioManager(managers);
 

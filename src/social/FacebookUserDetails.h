@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/Event.h"
+#include "platform/services/SocialNetwork.h"
 #include "state/GameState.h"
 
 namespace Platform {
@@ -37,6 +38,9 @@ public:
     int maxAge = 0;
     std::string pictureUrl;
     std::shared_ptr<Platform::Picture> picture;
+    // Stored by the game (a generated challenger or the local player): its picture is
+    // never asked of the network.
+    bool generated = false;
 
     static std::map<std::string, std::shared_ptr<FacebookUserDetails>> usersCache;
     static Platform::Event<const FacebookUserDetails&> OnFetchedUserDetailsEvent;
@@ -51,9 +55,22 @@ public:
                       const std::string& details);
     static void FetchPictureUrl(const std::string& id, PictureUrlCallback onPictureUrlResponse,
                                 int width, int height);
+    // The picture: from memory, else its address from the network, then the bytes from
+    // the pictures kept in the data folder or downloaded, decoded and kept in both. Every
+    // ask for an id whose picture is on the way is answered by the same download.
     // `onPictureResponse` may be empty (the picture is only cached).
     static void FetchPicture(const std::string& id, PictureCallback onPictureResponse, int width,
                              int height);
+
+    // The profile read from a profile answer, or the error text; on success the profile
+    // is cached and OnFetchedUserDetailsEvent is raised after `onDetailsResponse`.
+    static void OnDetailsAnswer(const Platform::SocialNetwork::GraphResult& result,
+                                const DetailsCallback& onDetailsResponse);
+    // The gender a profile's "gender" text gives, compared in lower case: "female" and
+    // "male"; any other text keeps `current`.
+    static GameState::Gender GenderFrom(const std::string& text, GameState::Gender current);
+    // Empties the cache and forgets the pictures on the way (a new launch, tests).
+    static void Clear();
 };
 
 }  // namespace Zelkor::Social

@@ -19,7 +19,7 @@ namespace TestSupport {
 
 namespace {
 
-constexpr const char* kScript = MIRKZAL_SOURCE_DIR "/tests/support/http_test_server.py";
+constexpr const char* kScript = "tests/support/http_test_server.py";
 // How long python may take to start and report its port.
 constexpr int kStartupMs = 30'000;
 
@@ -28,7 +28,7 @@ std::runtime_error Failure(const std::string& what) {
 }
 
 // Reads the first line the child writes to `fd`, giving up after kStartupMs.
-std::string ReadFirstLine(int fd) {
+std::string ReadFirstLine(int fd, const std::string& script) {
     std::string line;
     int waitedMs = 0;
     while (line.find('\n') == std::string::npos) {
@@ -39,13 +39,13 @@ std::string ReadFirstLine(int fd) {
         if (result <= 0) {
             waitedMs += 100;
             if (waitedMs >= kStartupMs)
-                throw Failure("no port reported by " + std::string(kScript));
+                throw Failure("no port reported by " + script);
             continue;
         }
         char buffer[64];
         ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) throw Failure(std::string(kScript) + " exited before reporting its port");
+        if (got <= 0) throw Failure(script + " exited before reporting its port");
         line.append(buffer, static_cast<std::size_t>(got));
     }
     return line.substr(0, line.find('\n'));
@@ -54,6 +54,16 @@ std::string ReadFirstLine(int fd) {
 }  // namespace
 
 LocalHttpServer::LocalHttpServer() {
+    Start(kScript, {});
+}
+
+LocalHttpServer::LocalHttpServer(const std::string& script,
+                                 const std::vector<std::string>& arguments) {
+    Start(script, arguments);
+}
+
+void LocalHttpServer::Start(const std::string& scriptPath, const std::vector<std::string>& arguments) {
+    const std::string script = std::string(MIRKZAL_SOURCE_DIR) + "/" + scriptPath;
     // Close-on-exec, so no other child inherits them; the spawn's dup2 clears the flag
     // on the child's own copies. The server exits when its standard input ends, which
     // also happens when this process dies without running the destructor.
@@ -74,8 +84,11 @@ LocalHttpServer::LocalHttpServer() {
 
     std::string program = "python3";
     std::string unbuffered = "-u";
-    std::string script = kScript;
-    std::vector<char*> argv{program.data(), unbuffered.data(), script.data(), nullptr};
+    std::vector<std::string> words{program, unbuffered, script};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
     int spawned = posix_spawnp(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(output[1]);
@@ -89,11 +102,13 @@ LocalHttpServer::LocalHttpServer() {
     }
 
     try {
-        std::string line = ReadFirstLine(output[0]);
-        auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), port_);
-        if (error != std::errc() || end != line.data() + line.size() || port_ <= 0 ||
+        const std::string line = ReadFirstLine(output[0], script);
+        const std::size_t colon = line.rfind(':');
+        const std::string digits = colon == std::string::npos ? line : line.substr(colon + 1);
+        auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port_);
+        if (error != std::errc() || end != digits.data() + digits.size() || port_ <= 0 ||
             port_ > 65535) {
-            throw Failure("bad port line \"" + line + "\" from " + std::string(kScript));
+            throw Failure("bad port line \"" + line + "\" from " + script);
         }
     } catch (...) {
         ::close(output[0]);

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 namespace TestSupport {
 
@@ -12,6 +13,9 @@ class LocalHttpServer {
 public:
     // Starts the server and waits until it reports its port; throws when it cannot.
     LocalHttpServer();
+    // Starts another python3 server script (path from the source folder) with `arguments`;
+    // its first line of output ends with its port (such as "listening on 127.0.0.1:PORT").
+    LocalHttpServer(const std::string& script, const std::vector<std::string>& arguments);
     ~LocalHttpServer();
     LocalHttpServer(const LocalHttpServer&) = delete;
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;
@@ -21,6 +25,7 @@ public:
     std::string Url(const std::string& path) const;
 
 private:
+    void Start(const std::string& script, const std::vector<std::string>& arguments);
     void Stop();
 
     pid_t pid_ = -1;

@@ -396,6 +396,12 @@ HttpRequestId HttpClient::Get(const std::string& url, Callback callback, double 
     return impl_->Start(url, false, {}, {}, std::move(callback), timeoutSeconds, maxBodyBytes);
 }
 
+HttpRequestId HttpClient::Get(const std::string& url, std::map<std::string, std::string> headers,
+                              Callback callback, double timeoutSeconds, std::size_t maxBodyBytes) {
+    return impl_->Start(url, false, {}, headers, std::move(callback), timeoutSeconds,
+                        maxBodyBytes);
+}
+
 HttpRequestId HttpClient::Post(const std::string& url, std::string body,
                                std::map<std::string, std::string> headers, Callback callback,
                                double timeoutSeconds, std::size_t maxBodyBytes) {

@@ -45,6 +45,10 @@ public:
     // `maxBodyBytes` completes the request with an error and no body.
     HttpRequestId Get(const std::string& url, Callback callback, double timeoutSeconds = 30,
                       std::size_t maxBodyBytes = kDefaultMaxBodyBytes);
+    // The same with extra request `headers`, checked as a POST's are.
+    HttpRequestId Get(const std::string& url, std::map<std::string, std::string> headers,
+                      Callback callback, double timeoutSeconds = 30,
+                      std::size_t maxBodyBytes = kDefaultMaxBodyBytes);
     // Starts a POST of `body` (bytes, sent unchanged) with the extra request `headers`.
     // A header whose name is not a valid token, or whose value holds a line break or a
     // NUL, makes the request complete with an error naming the header. The answer's body

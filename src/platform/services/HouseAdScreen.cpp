@@ -16,11 +16,14 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/services/HouseAdNetwork.h"
+#include "platform/services/ServiceWidgets.h"
 #include "platform/time/Time.h"
 
 namespace Platform {
 
 namespace {
+
+using W = ServiceWidgets;
 
 const Color kShade{0.02f, 0.03f, 0.06f, 0.94f};
 const Color kBand{0, 0, 0, 0.6f};
@@ -30,53 +33,11 @@ const Color kWhite{1, 1, 1, 1};
 const Color kPlay{0.25f, 0.75f, 0.35f, 1};
 const Color kBannerBack{0.07f, 0.09f, 0.16f, 0.97f};
 
-GameObject& Node(const std::string& name, GameObject& parent, Vector2 anchorMin,
-                 Vector2 anchorMax, Vector2 pivot, Vector2 position, Vector2 size) {
-    GameObject* object = GameObject::Create(name, &parent);
-    RectTransform& rect = RectTransform::Of(*object);
-    rect.SetAnchorMin(anchorMin);
-    rect.SetAnchorMax(anchorMax);
-    rect.SetPivot(pivot);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return *object;
-}
-
-GameObject& Fill(const std::string& name, GameObject& parent) {
-    return Node(name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-}
-
-Image& AddImage(GameObject& object, Color color, bool catchesPointers) {
-    auto& image = object.AddComponent<Image>();
-    image.SetColor(color);
-    image.SetRaycastTarget(catchesPointers);
-    return image;
-}
-
-Text& AddText(GameObject& object, const std::string& text, int size, Color color,
-              TextAnchor alignment, bool bold) {
-    auto& label = object.AddComponent<Text>();
-    label.SetText(text);
-    label.SetFontSize(size);
-    label.SetColor(color);
-    label.SetAlignment(alignment);
-    label.SetBold(bold);
-    label.SetWrap(false);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
-Button& AddButton(GameObject& object, Image& face) {
-    auto& button = object.AddComponent<Button>();
-    button.SetTargetGraphic(&face);
-    return button;
-}
-
 // The yellow "Ad" mark every ad carries.
 void Mark(GameObject& parent, Vector2 anchor, Vector2 position, Vector2 size, int fontSize) {
-    GameObject& mark = Node("AdMark", parent, anchor, anchor, anchor, position, size);
-    AddImage(mark, kMark, false);
-    AddText(Fill("AdMarkText", mark), "Ad", fontSize, kMarkText, TextAnchor::MiddleCenter, true);
+    GameObject& mark = W::Node("AdMark", parent, anchor, anchor, anchor, position, size);
+    W::AddImage(mark, kMark, false);
+    W::AddText(W::Fill("AdMarkText", mark), "Ad", fontSize, kMarkText, TextAnchor::MiddleCenter, true);
 }
 
 }  // namespace
@@ -91,55 +52,55 @@ HouseAdScreen& HouseAdScreen::Build(HouseAdNetwork& network) {
     screen.network = &network;
 
     // The banner first, so the full-screen ad draws over it.
-    GameObject& banner = Node(BANNER, *root, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 60});
-    Image& bannerFace = AddImage(banner, kBannerBack, true);
-    AddButton(banner, bannerFace).onClick().Add([&network] { network.ClickBanner(); });
-    GameObject& thumb = Node("AdBannerPicture", banner, {0, 0}, {0, 1}, {0, 0.5f}, {8, 0}, {0, -8});
-    screen.bannerPicture = &AddImage(thumb, kWhite, false);
-    GameObject& bannerTitle = Node("AdBannerTitle", banner, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    screen.bannerTitle = &AddText(bannerTitle, "", 22, kWhite, TextAnchor::MiddleCenter, true);
+    GameObject& banner = W::Node(BANNER, *root, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 60});
+    Image& bannerFace = W::AddImage(banner, kBannerBack, true);
+    W::AddButton(banner, bannerFace).onClick().Add([&network] { network.ClickBanner(); });
+    GameObject& thumb = W::Node("AdBannerPicture", banner, {0, 0}, {0, 1}, {0, 0.5f}, {8, 0}, {0, -8});
+    screen.bannerPicture = &W::AddImage(thumb, kWhite, false);
+    GameObject& bannerTitle = W::Node("AdBannerTitle", banner, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    screen.bannerTitle = &W::AddText(bannerTitle, "", 22, kWhite, TextAnchor::MiddleCenter, true);
     GameObject& bannerPlay =
-        Node("AdBannerPlay", banner, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-12, 0}, {110, 36});
-    AddImage(bannerPlay, kPlay, false);
-    AddText(Fill("AdBannerPlayText", bannerPlay), "Play", 22, kWhite, TextAnchor::MiddleCenter, true);
+        W::Node("AdBannerPlay", banner, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-12, 0}, {110, 36});
+    W::AddImage(bannerPlay, kPlay, false);
+    W::AddText(W::Fill("AdBannerPlayText", bannerPlay), "Play", 22, kWhite, TextAnchor::MiddleCenter, true);
     Mark(banner, {0, 1}, {4, -4}, {34, 20}, 14);
     screen.banner = &banner;
 
     // The full-screen ad.
-    GameObject& cover = Fill(COVER, *root);
+    GameObject& cover = W::Fill(COVER, *root);
     screen.cover = &cover;
-    AddImage(cover, kShade, true);
-    GameObject& card = Fill(CARD, cover);
-    Image& picture = AddImage(card, kWhite, true);
-    AddButton(card, picture).onClick().Add([&network] { network.ClickAd(); });
+    W::AddImage(cover, kShade, true);
+    GameObject& card = W::Fill(CARD, cover);
+    Image& picture = W::AddImage(card, kWhite, true);
+    W::AddButton(card, picture).onClick().Add([&network] { network.ClickAd(); });
     screen.card = &RectTransform::Of(card);
     screen.picture = &picture;
 
-    GameObject& band = Node("AdTitleBand", cover, {0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {0, 96});
-    AddImage(band, kBand, false);
-    GameObject& titleNode = Node("AdTitle", band, {0, 0}, {1, 1}, {0, 0.5f}, {40, 0}, {-260, 0});
-    screen.title = &AddText(titleNode, "", 28, kWhite, TextAnchor::MiddleLeft, true);
-    GameObject& play = Node("AdPlayNow", band, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-28, 0}, {190, 58});
-    AddImage(play, kPlay, false);
-    AddText(Fill("AdPlayNowText", play), "Play now", 28, kWhite, TextAnchor::MiddleCenter, true);
+    GameObject& band = W::Node("AdTitleBand", cover, {0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {0, 96});
+    W::AddImage(band, kBand, false);
+    GameObject& titleNode = W::Node("AdTitle", band, {0, 0}, {1, 1}, {0, 0.5f}, {40, 0}, {-260, 0});
+    screen.title = &W::AddText(titleNode, "", 28, kWhite, TextAnchor::MiddleLeft, true);
+    GameObject& play = W::Node("AdPlayNow", band, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-28, 0}, {190, 58});
+    W::AddImage(play, kPlay, false);
+    W::AddText(W::Fill("AdPlayNowText", play), "Play now", 28, kWhite, TextAnchor::MiddleCenter, true);
 
-    GameObject& bar = Node("AdProgress", cover, {0, 0}, {1, 0}, {0, 0}, {0, 0}, {0, 10});
-    screen.progress = &AddImage(bar, kMark, false);
+    GameObject& bar = W::Node("AdProgress", cover, {0, 0}, {1, 0}, {0, 0}, {0, 0}, {0, 10});
+    screen.progress = &W::AddImage(bar, kMark, false);
     screen.progress->SetType(Image::Type::Filled);
     screen.progress->SetFillMethod(Image::FillMethod::Horizontal);
 
     Mark(cover, {0, 1}, {18, -18}, {64, 36}, 24);
     GameObject& countdown =
-        Node("AdCountdown", cover, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -18}, {520, 44});
-    AddImage(countdown, kBand, false);
+        W::Node("AdCountdown", cover, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -18}, {520, 44});
+    W::AddImage(countdown, kBand, false);
     screen.countdownPlate = &countdown;
     screen.countdown =
-        &AddText(Fill("AdCountdownText", countdown), "", 26, kWhite, TextAnchor::MiddleCenter, true);
+        &W::AddText(W::Fill("AdCountdownText", countdown), "", 26, kWhite, TextAnchor::MiddleCenter, true);
 
-    GameObject& close = Node(CLOSE_BUTTON, cover, {1, 1}, {1, 1}, {1, 1}, {-18, -18}, {60, 60});
-    Image& closeFace = AddImage(close, Color{0, 0, 0, 0.7f}, true);
-    AddButton(close, closeFace).onClick().Add([&network] { network.Close(); });
-    AddText(Fill("AdCloseText", close), "X", 34, kWhite, TextAnchor::MiddleCenter, true);
+    GameObject& close = W::Node(CLOSE_BUTTON, cover, {1, 1}, {1, 1}, {1, 1}, {-18, -18}, {60, 60});
+    Image& closeFace = W::AddImage(close, Color{0, 0, 0, 0.7f}, true);
+    W::AddButton(close, closeFace).onClick().Add([&network] { network.Close(); });
+    W::AddText(W::Fill("AdCloseText", close), "X", 34, kWhite, TextAnchor::MiddleCenter, true);
     screen.closeButton = &close;
 
     screen.jingle = &root->AddComponent<AudioPlayer>();

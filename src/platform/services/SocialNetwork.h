@@ -46,6 +46,8 @@ public:
     virtual bool IsLoggedIn() const = 0;
     // The logged-in user's id; empty when not logged in.
     virtual std::string UserId() const = 0;
+    // The permissions the current session holds (also those of a stored session).
+    virtual std::vector<std::string> GrantedPermissions() const { return {}; }
     virtual void LogInWithReadPermissions(const std::vector<std::string>& permissions,
                                           LoginCallback done) = 0;
     virtual void LogInWithPublishPermissions(const std::vector<std::string>& permissions,

@@ -174,10 +174,10 @@ constexpr int kNameAttempts = 100;
 
 // Creates a fresh temporary file beside `target` and returns its path and descriptor.
 std::pair<fs::path, int> CreateTemporary(const fs::path& folder, const fs::path& target,
-                                         const fs::path& reportedPath) {
+                                         const fs::path& reportedPath, mode_t mode = 0666) {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         fs::path candidate = CandidateName(folder, target);
-        int fd = OpenWithRetry(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        int fd = OpenWithRetry(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0) return {candidate, fd};
         if (errno != EEXIST) Fail("write", reportedPath, errno);
     }
@@ -197,10 +197,12 @@ int SyncFolder(const fs::path& folder) {
 // Writes bytes into a new temporary file in `folder` and syncs it; the caller renames it.
 fs::path WriteSyncedTemporary(const fs::path& folder, const fs::path& target,
                               std::string_view bytes, const fs::path& reportedPath,
-                              std::string_view action) {
-    auto [temporary, fd] = CreateTemporary(folder, target, reportedPath);
+                              std::string_view action, mode_t mode = 0666) {
+    auto [temporary, fd] = CreateTemporary(folder, target, reportedPath, mode);
     RemoveOnExit remove(temporary);
     FileDescriptor file(fd);
+    // The creation mode is cut by the umask only; an owner-only file is made so explicitly.
+    if (mode == 0600 && ::fchmod(file.Get(), 0600) != 0) Fail(action, reportedPath, errno);
     if (int error = WriteAll(file.Get(), bytes)) Fail(action, reportedPath, error);
     if (::fsync(file.Get()) != 0) Fail(action, reportedPath, errno);
     if (int error = file.Close()) Fail(action, reportedPath, error);
@@ -235,10 +237,11 @@ void KeepBackup(const fs::path& target, const fs::path& backupPath) {
     if (int error = SyncFolder(folder)) Fail(action, backupPath, error);
 }
 
-void AtomicWriteImpl(const fs::path& path, std::string_view bytes, const fs::path* backupPath) {
+void AtomicWriteImpl(const fs::path& path, std::string_view bytes, const fs::path* backupPath,
+                     mode_t mode = 0666) {
     RequireFileName(path, "write");
     const fs::path folder = FolderOf(path);
-    fs::path temporary = WriteSyncedTemporary(folder, path, bytes, path, "write");
+    fs::path temporary = WriteSyncedTemporary(folder, path, bytes, path, "write", mode);
     RemoveOnExit remove(temporary);
     Notify(Storage::AtomicWriteStep::TemporaryWritten);
 
@@ -380,6 +383,10 @@ void Storage::AtomicWrite(const fs::path& path, std::string_view bytes) {
 void Storage::AtomicWrite(const fs::path& path, std::string_view bytes,
                           const fs::path& backupPath) {
     AtomicWriteImpl(path, bytes, &backupPath);
+}
+
+void Storage::AtomicWriteOwnerOnly(const fs::path& path, std::string_view bytes) {
+    AtomicWriteImpl(path, bytes, nullptr, 0600);
 }
 
 fs::path Storage::MoveAside(const fs::path& path) {

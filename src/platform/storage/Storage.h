@@ -44,6 +44,9 @@ public:
     // step leaves at least one complete version.
     static void AtomicWrite(const std::filesystem::path& path, std::string_view bytes,
                             const std::filesystem::path& backupPath);
+    // The first form for a secret: the file is readable and writable by its owner only
+    // (mode 0600) from its first byte on.
+    static void AtomicWriteOwnerOnly(const std::filesystem::path& path, std::string_view bytes);
 
     // Gives the file at `path` the second name `copyPath` without reading or changing it
     // (a hard link); where links are not possible, writes a synced copy of it, which fails

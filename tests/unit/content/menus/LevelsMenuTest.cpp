@@ -19,7 +19,7 @@
 #include "platform/scene/GameObject.h"
 #include "social/FakeChallengersManager.h"
 #include "social/Leaderboard.h"
-#include "social/UserDetailsCache.h"
+#include "social/FacebookUserDetailsCache.h"
 #include "social/ui/FriendPointer.h"
 #include "social/ui/LeaderboardList.h"
 
@@ -28,7 +28,7 @@ namespace MenuScreenTests {
 class LevelsScreen : public MenuScreensWorld {
 protected:
     LevelsScreen() {
-        Inactive<Zelkor::Social::UserDetailsCache>("Names").gameObject().SetActive(true);
+        Inactive<Zelkor::Social::FacebookUserDetailsCache>("Names").gameObject().SetActive(true);
         auto& levels = Inactive<Product::LevelsConfig>("Levels");
         levels.levelsAsset.clear();
         for (int length : {500, 700, 900, 1200, 1500, 1800})

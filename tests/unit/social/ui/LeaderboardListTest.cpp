@@ -12,7 +12,7 @@
 #include "platform/canvas/Text.h"
 #include "platform/scene/GameObject.h"
 #include "social/Leaderboard.h"
-#include "social/UserDetailsCache.h"
+#include "social/FacebookUserDetailsCache.h"
 #include "social/ui/FriendPointer.h"
 #include "social/ui/LeaderboardList.h"
 #include "social/ui/LeaderboardProfilePicture.h"
@@ -48,7 +48,7 @@ protected:
     LeaderboardMap() {
         Levels({{1000, "sand"}, {1000, "moss"}, {1000, "ice"}});
         runtime.RegisterTemplate("Gui/Pointer", &BuildPointer);
-        names = &Inactive<Zelkor::Social::UserDetailsCache>("Names");
+        names = &Inactive<Zelkor::Social::FacebookUserDetailsCache>("Names");
         names->gameObject().SetActive(true);
         Challengers();
         engine = &Inactive<GameEngine>("Engine");
@@ -88,7 +88,7 @@ protected:
         return positions;
     }
 
-    Zelkor::Social::UserDetailsCache* names = nullptr;
+    Zelkor::Social::FacebookUserDetailsCache* names = nullptr;
     GameEngine* engine = nullptr;
     LeaderboardList* list = nullptr;
 };
