@@ -73,6 +73,8 @@ protected:
         play.SetService(std::move(service));
         play.gameObject().SetActive(true);
 
+        // The generated challengers far ahead, clear of the friends the tests place.
+        state->FakeChallengers = std::vector<std::uint32_t>{5000, 5100, 5200, 5300, 5400, 5500};
         Challengers();
         engine = &Inactive<GameEngine>("Engine");
         engine->facebookLoginReward = 50;
