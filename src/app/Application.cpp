@@ -9,6 +9,8 @@
 #include "app/LevelGoal.h"
 #include "app/MenuLink.h"
 #include "app/RunSummary.h"
+#include "app/ShownScreen.h"
+#include "gameplay/GameEngine.h"
 #include "gameplay/world/Player.h"
 #include "content/GameServices.h"
 #include "content/LoadingScene.h"
@@ -29,6 +31,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/storage/Assets.h"
 #include "platform/storage/Storage.h"
+#include "platform/time/Time.h"
 #include "platform/time/WallClock.h"
 #include "reporting/BI.h"
 #include "state/GameState.h"
@@ -203,6 +206,12 @@ int Application::Main(const std::vector<std::string>& args, std::ostream& out, s
                 summary.menu = Zelkor::Utils::EnumText(ui->currentMenu);
                 if (!ui->popups.empty()) summary.popup = Zelkor::Utils::EnumText(ui->popups.back());
             }
+            summary.timeScale = Platform::Time::timeScale();
+            if (const auto* engine = Product::GameEngine::instance; engine && !engine->challengerId.empty())
+                summary.challenger = engine->challengerId;
+            ShownScreen shown = ShownScreen::Read();
+            summary.texts = std::move(shown.texts);
+            summary.profilePictures = std::move(shown.profilePictures);
             if (const auto& state = Zelkor::GameState::instance) {
                 summary.games = state->Games;
                 summary.highscore = state->Highscore;

@@ -28,6 +28,10 @@ std::string RunSummary::ToJsonLine() const {
     line["events"] = OrNull(events);
     line["shots_by_bullet"] = nlohmann::ordered_json::object();
     for (const auto& [bullet, shots] : shotsByBullet) line["shots_by_bullet"][bullet] = shots;
+    line["time_scale"] = timeScale;
+    line["challenger"] = OrNull(challenger);
+    line["texts"] = texts;
+    line["profile_pictures"] = profilePictures;
     return line.dump();
 }
 

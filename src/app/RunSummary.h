@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace App {
 
@@ -24,6 +25,13 @@ struct RunSummary {
     std::optional<long long> events;
     // The player's shots of this session by the kind of bullet fired.
     std::map<std::string, long long> shotsByBullet;
+    // The engine's time scale at the end (0 while paused).
+    double timeScale = 1;
+    // The current challenger's id; null without one.
+    std::optional<std::string> challenger;
+    // The texts on the screen on top, and whose profile pictures it shows (ShownScreen).
+    std::vector<std::string> texts;
+    std::vector<std::string> profilePictures;
 
     std::string ToJsonLine() const;
 };

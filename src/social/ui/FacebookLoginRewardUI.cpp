@@ -2,6 +2,7 @@
 
 #include "gameplay/GameEngine.h"
 #include "platform/canvas/Text.h"
+#include "platform/scene/GameObject.h"
 #include "social/FacebookManager.h"
 #include "state/GameState.h"
 
@@ -25,6 +26,21 @@ void FacebookLoginRewardUI::OnDraw() {
     if (at != std::string::npos)
         shown.replace(at, 3, std::to_string(Product::GameEngine::instance->facebookLoginReward));
     text_->SetText(shown);
+}
+
+}  // namespace Zelkor::Social::UI
+
+namespace Zelkor::Social::UI {
+
+void FacebookLoginRewardUI::OnEnable() {
+    // The engine pays the reward on the same notification, before or after this handler.
+    if (loggedIn_ == 0)
+        loggedIn_ = FacebookManager::OnLoggedIn.Add([this] { gameObject().SetActive(false); });
+}
+
+void FacebookLoginRewardUI::OnDisable() {
+    if (loggedIn_ != 0) FacebookManager::OnLoggedIn.Remove(loggedIn_);
+    loggedIn_ = 0;
 }
 
 }  // namespace Zelkor::Social::UI

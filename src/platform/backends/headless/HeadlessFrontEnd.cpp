@@ -1,7 +1,11 @@
 #include "platform/backends/headless/HeadlessFrontEnd.h"
 
 #include "platform/canvas/NamedControls.h"
+#include <chrono>
+#include <thread>
+
 #include "platform/device/Device.h"
+#include "platform/net/HttpClient.h"
 #include "platform/input/ScriptFeed.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Runtime.h"
@@ -27,6 +31,10 @@ long long HeadlessFrontEnd::Run(Runtime& runtime, const RunLimits& limits) {
         script.Feed(runtime.input(), startOf(frames), width_, height_);
         runtime.Frame(kFrameTime);
         ++frames;
+        // While a transfer is on its way, frames take their real time: the simulated clock
+        // would otherwise run far ahead of any answer.
+        if (HttpClient::RunningEverywhere() > 0)
+            std::this_thread::sleep_for(std::chrono::duration<double>(kFrameTime));
     }
     seconds_ = startOf(frames);
     runtime.DeliverQuit();
