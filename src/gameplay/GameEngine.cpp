@@ -343,6 +343,12 @@ void GameEngine::Awake() {
 void GameEngine::Start() {
     Engine::Start();
     Subscribe();
+    // A session kept from an earlier launch may have been announced before this start.
+    if (FacebookManager::LoggedIn() && GameState::instance &&
+        Zelkor::Social::Leaderboard::playerId != FacebookManager::CurrentUserId()) {
+        OnLoggedInToFacebook();
+    }
+    if (GooglePlayManager::LoggedIn() && GameState::instance) OnLoggedInToGooglePlay();
 
     AudioManager::PlayMusic(Music::Menu, MENU_MUSIC_INDEX);
     AudioManager::PlayMusic(Music::Normal, GAME_MUSIC_INDEX);

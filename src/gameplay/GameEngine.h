@@ -134,7 +134,8 @@ public:
     // (log-in reward, starter-pack deadline, free coins, default weapon and suit, levels);
     // creates the leaderboard with the player's best score.
     void Awake() override;
-    // After the shell's start: listens to the online services' log-ins and log-out, then
+    // After the shell's start: listens to the online services' log-ins and log-out (and
+    // takes up a log-in they announced before this start), then
     // the music (both tracks playing, the menu track heard), the two come-back
     // notifications scheduled, the generated challengers filled in and advanced, the
     // challenger fetched and previousHighscore taken from the state.

@@ -61,7 +61,10 @@ TEST_F(OnlineLogin, FromTheSettingsTheRewardIsPaidOnceAndThePlayerShowsOnTheMap)
     // nothing again.
     std::filesystem::remove(events);
     summary = Run(6, {}, Online());
-    EXPECT_FALSE(Events("FBScores").empty());
+    const auto again = Events("FBScores");
+    ASSERT_FALSE(again.empty());
+    // The player races under the network's id: found in the list, not entered twice.
+    EXPECT_EQ(again.back()["position"], 3) << "Bob 1500, Carla 800, Dev 350, the player 300";
     EXPECT_EQ(Saved()["Coins"], 110);
     EXPECT_FALSE(HasText(summary["texts"], "Thanks for logging in"));
 }

@@ -285,4 +285,22 @@ TEST_F(GameEngineOnline, SigningInToTheGamesServiceIsKeptAndSendsTheBestScore) {
     EXPECT_EQ(games->scores.back().score, 321);
 }
 
+// A session kept from the last launch is announced when the managers start, which may be
+// before the engine does: the engine takes it up when it starts.
+TEST_F(GameEngineOnline, AnEngineStartingAfterTheLogInTakesItUp) {
+    social->loggedIn = true;
+    games->signedIn = true;
+    state->Highscore = 77;
+    state->GiveRewardToFacebookLogin = false;
+    engine->gameObject().SetActive(false);
+    GameEngine* later = &Inactive<GameEngine>("Later engine");
+    later->gameObject().SetActive(true);
+    Frames(2);
+    EXPECT_EQ(Leaderboard::playerId, "1001");
+    EXPECT_TRUE(later->leaderboard.Contains("1001"));
+    EXPECT_TRUE(state->LoggedInToGooglePlay);
+    ASSERT_FALSE(games->scores.empty());
+    EXPECT_EQ(games->scores.back().score, 77);
+}
+
 }  // namespace
