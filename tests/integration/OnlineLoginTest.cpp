@@ -48,9 +48,10 @@ TEST_F(OnlineLogin, FromTheSettingsTheRewardIsPaidOnceAndThePlayerShowsOnTheMap)
     EXPECT_EQ(posted[0]["user_id"], "1001");
     EXPECT_EQ(posted[0]["score"], 300);
 
-    // On the map: the player's name and picture among the friends'.
+    // On the map: the player's picture among the friends', their first names on the plates.
     EXPECT_EQ(summary["menu"], "LevelsMenu");
-    EXPECT_TRUE(HasText(summary["texts"], "Alice")) << summary["texts"].dump();
+    EXPECT_TRUE(HasText(summary["texts"], "Carla")) << summary["texts"].dump();
+    EXPECT_FALSE(HasText(summary["texts"], "Carla Demo")) << summary["texts"].dump();
     const nlohmann::json& pictures = summary["profile_pictures"];
     for (const char* id : {"1001", "1003", "1004"}) {
         EXPECT_NE(std::find(pictures.begin(), pictures.end(), id), pictures.end())

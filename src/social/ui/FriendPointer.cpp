@@ -9,6 +9,8 @@
 #include "platform/canvas/Text.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
+#include "social/FacebookUserDetails.h"
+#include "social/FakeChallengersManager.h"
 #include "social/IUserDetailsStore.h"
 #include "social/ui/LeaderboardProfilePicture.h"
 #include "state/GameState.h"
@@ -26,6 +28,19 @@ float FriendPointer::GetXFromProgress(float progress) const {
            static_cast<float>(levelButtonWidth * static_cast<int>(a));
 }
 
+std::string FriendPointer::PlateName(const std::string& id, bool player) {
+    // The player is "You" (the default player's name) under any id.
+    if (player && FakeChallengersManager::instance != nullptr &&
+        !FakeChallengersManager::instance->defaultPlayerName.empty()) {
+        return FakeChallengersManager::instance->defaultPlayerName;
+    }
+    if (auto details = Zelkor::Social::FacebookUserDetails::Get(id); details && !details->firstName.empty())
+        return details->firstName;
+    // A friend known by the full name only: the first name fits the plate.
+    const std::string name = Zelkor::Social::IUserDetailsStore::CachedName(id);
+    return name.substr(0, name.find(' '));
+}
+
 bool FriendPointer::ShouldDraw() {
     const GameEngine* engine = GameEngine::instance;
     return DrawableBase::ShouldDraw() && engine != nullptr && index >= 0 &&
@@ -41,8 +56,7 @@ void FriendPointer::OnDraw() {
         picture->Refresh();
     }
     if (nameText != nullptr) {
-        const std::string name =
-            Zelkor::Social::IUserDetailsStore::CachedName(engine.leaderboard.GetID(index));
+        const std::string name = PlateName(engine.leaderboard.GetID(index), isPlayer);
         if (!name.empty()) nameText->SetText(name);
     }
     score = isPlayer ? engine.previousHighscore : engine.leaderboard.GetScore(index);

@@ -19,9 +19,11 @@
 #include "platform/render/Sprite.h"
 #include "social/FacebookManager.h"
 #include "social/GooglePlayManager.h"
+#include "social/FacebookUserDetails.h"
 #include "social/ui/FacebookInviteButton.h"
 #include "social/ui/FacebookLoginButton.h"
 #include "social/ui/FacebookLoginRewardUI.h"
+#include "social/ui/FriendPointer.h"
 #include "social/ui/GooglePlayLoginButton.h"
 #include "social/ui/NewJoiningFriendsCountText.h"
 #include "social/ui/NewJoiningFriendsRewardText.h"
@@ -284,6 +286,18 @@ TEST_F(SocialScreens, TheInviteButtonIsForALoggedInPlayer) {
         EXPECT_EQ(invite.gameObject().activeSelf(), loggedIn);
         GameObject::DestroyImmediate(&invite.gameObject());
     }
+}
+
+TEST_F(SocialScreens, TheMapsPlatesTellThePlayerAsYouAndFriendsByFirstName) {
+    auto bob = std::make_shared<Zelkor::Social::FacebookUserDetails>();
+    bob->id = "1002";
+    bob->name = "Bob Sample";
+    bob->firstName = "Bob";
+    Zelkor::Social::FacebookUserDetails::Store(bob);
+    EXPECT_EQ(Product::UI::FriendPointer::PlateName("1002", false), "Bob");
+    EXPECT_EQ(Product::UI::FriendPointer::PlateName("1001", true), "You");
+    EXPECT_EQ(Product::UI::FriendPointer::PlateName("nobody", false), "");
+    Zelkor::Social::FacebookUserDetails::Clear();
 }
 
 }  // namespace
