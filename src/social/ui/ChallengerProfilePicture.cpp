@@ -8,6 +8,7 @@
 #include "platform/scene/GameObject.h"
 #include "social/FakeChallengersManager.h"
 #include "social/ui/GeneratedAvatar.h"
+#include "social/ui/RoundPicture.h"
 
 namespace Product::UI {
 
@@ -39,7 +40,8 @@ void ChallengerProfilePicture::Refresh() {
 void ChallengerProfilePicture::SetTexture(const std::shared_ptr<const Platform::Picture>& texture) {
     shownId_ = GetUserId();
     if (texture && texture != imagePlacholder) {
-        UIFacebookProfilePicture::SetTexture(texture);
+        // Square pictures in the round frames.
+        UIFacebookProfilePicture::SetTexture(RoundPicture::Of(texture));
         return;
     }
     std::shared_ptr<const Platform::Sprite> face = FallbackFace(GetUserId(), FaceForEveryone());
