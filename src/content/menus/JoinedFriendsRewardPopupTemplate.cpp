@@ -19,7 +19,7 @@ void JoinedFriendsRewardPopupTemplate::Build(GameObject& root) {
     GameObject& panel = PopupParts::Frame(root, {540, 360}, "Friends joined!");
     GameObject& count = W::Node("Count", panel, W::kTop, {0, -100}, {460, 44});
     GameObject& number = W::Node("FriendsCount", count, W::kLeft, {40, 0}, {80, 44});
-    W::AddText(number, "0", 34, P::Accent, TextAnchor::MiddleRight, true);
+    W::AddText(number, "0", 34, P::PanelHeaderLow, TextAnchor::MiddleRight, true);
     number.AddComponent<Product::UI::NewJoiningFriendsCountText>();
     W::Label("Caption", count, W::kLeft, {130, 0}, {320, 44}, "new friends play Mirk-Zal",
              W::kBodySize, P::TextDark, TextAnchor::MiddleLeft);

@@ -122,12 +122,12 @@ void MainMenuTemplate::Build(GameObject& root) {
 
     // The games service's screens, under the offers in the middle, with the service only.
     if (Zelkor::Social::GooglePlayManager::instance != nullptr) {
-        GameObject& online = W::Node("Online", root, W::kTop, {65, -302}, {290, 56});
+        GameObject& online = W::Node("Online", root, W::kTop, {60, -300}, {300, 58});
         GameObject& leaderboard = W::TextButton("LeaderboardButton", online, W::kLeft, {0, 0},
-                                                {140, 56}, "Best scores", Style::Teal, Icon::None, 18);
+                                                {146, 58}, "Best scores", Style::Teal, Icon::None, 18);
         leaderboard.AddComponent<Zelkor::Social::UI::LeaderboardButton>();
         GameObject& achievements = W::TextButton("AchievementsButton", online, W::kRight, {0, 0},
-                                                 {140, 56}, "Achievements", Style::Teal, Icon::None,
+                                                 {146, 58}, "Achievements", Style::Teal, Icon::None,
                                                  18);
         achievements.AddComponent<Zelkor::Social::UI::AchievementsButton>();
         W::Slide(online, Edge::Top, Edge::Top);
