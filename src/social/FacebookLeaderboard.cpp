@@ -19,10 +19,6 @@ namespace {
 
 constexpr const char* kPublishPermission = "publish_actions";
 
-SocialNetwork* Network() {
-    return FacebookManager::instance != nullptr ? FacebookManager::instance->Network() : nullptr;
-}
-
 }  // namespace
 
 std::uint32_t FacebookLeaderboard::knownScore = 0;
@@ -62,7 +58,7 @@ void FacebookLeaderboard::PostScore(std::uint32_t score) {
 }
 
 void FacebookLeaderboard::FetchScores(ScoresCallback onScoresReceived) {
-    SocialNetwork* network = Network();
+    SocialNetwork* network = FacebookManager::CurrentNetwork();
     if (network == nullptr || !network->IsLoggedIn()) {
         if (onScoresReceived) onScoresReceived(std::string("not logged in"), nullptr);
         return;

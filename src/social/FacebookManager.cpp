@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "reporting/BI.h"
 #include "social/FacebookLeaderboard.h"
+#include "social/FacebookPictureCache.h"
 #include "ui/UIManager.h"
 
 namespace Zelkor::Social {
@@ -50,6 +51,10 @@ bool FacebookManager::LoggedIn() {
     return instance != nullptr && instance->isLoggedIn();
 }
 
+Platform::SocialNetwork* FacebookManager::CurrentNetwork() {
+    return instance != nullptr ? instance->Network() : nullptr;
+}
+
 void FacebookManager::SetNetwork(std::unique_ptr<Platform::SocialNetwork> network) {
     network_ = std::move(network);
 }
@@ -75,6 +80,7 @@ void FacebookManager::OnInitComplete() {
 
 void FacebookManager::Update() {
     if (network_) network_->Update();
+    FacebookPictureCache::Poll();
     if (waitingForLogout_ && !isLoggedIn()) {
         waitingForLogout_ = false;
         OnLoggedOut.Raise();
@@ -89,6 +95,7 @@ void FacebookManager::Login() {
 }
 
 void FacebookManager::OnLoginResult(const Platform::SocialNetwork::LoginResult& result) {
+    if (result.error) Platform::Log::Warning("social: the log-in failed: " + *result.error);
     if (!isLoggedIn()) return;
     AddGranted(result.grantedPermissions);
     Reporting::EventRecord data = Reporting::BI::GetDataObject();

@@ -36,6 +36,8 @@ public:
     // The same asked of `instance`; empty and false without one.
     static std::string CurrentUserId();
     static bool LoggedIn();
+    // The network of `instance`; null without one.
+    static Platform::SocialNetwork* CurrentNetwork();
 
     // Logs in with the read permissions "public_profile" and "email".
     void Login();

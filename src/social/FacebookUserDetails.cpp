@@ -25,10 +25,6 @@ namespace {
 constexpr const char* kNotConnected = "the social network is not connected";
 constexpr const char* kParseFailed = "Failed to parse response JSON";
 
-SocialNetwork* Network() {
-    return FacebookManager::instance != nullptr ? FacebookManager::instance->Network() : nullptr;
-}
-
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -80,27 +76,16 @@ void Downloaded(const std::string& id, const std::string& url, unsigned generati
         AnswerWaiting(problem, id, nullptr);
         return;
     }
-    FacebookPictureCache::Save(url, result.bytes);
+    FacebookPictureCache::SaveLater(url, result.bytes);
     std::shared_ptr<FacebookUserDetails> profile = FacebookUserDetails::GetFromCacheOrCreate(id);
     profile->picture = picture;
     FacebookUserDetails::Store(profile);
     AnswerWaiting(id, id, picture);
 }
 
-// The picture at `url`: from the data folder when kept there, else downloaded.
-void LoadPicture(const std::string& id, const std::string& url) {
-    if (std::optional<std::string> kept = FacebookPictureCache::Load(url)) {
-        std::string problem;
-        if (std::shared_ptr<Platform::Picture> picture = Decode(*kept, problem)) {
-            std::shared_ptr<FacebookUserDetails> profile = FacebookUserDetails::GetFromCacheOrCreate(id);
-            profile->picture = picture;
-            FacebookUserDetails::Store(profile);
-            AnswerWaiting(id, id, picture);
-            return;
-        }
-        FacebookPictureCache::Remove(url);
-    }
-    SocialNetwork* network = Network();
+// Downloads the picture at `url`.
+void Download(const std::string& id, const std::string& url) {
+    SocialNetwork* network = FacebookManager::CurrentNetwork();
     if (network == nullptr) {
         AnswerWaiting(kNotConnected, id, nullptr);
         return;
@@ -111,12 +96,34 @@ void LoadPicture(const std::string& id, const std::string& url) {
     });
 }
 
+// The picture at `url`: from the data folder when kept there (read in the background),
+// else downloaded.
+void LoadPicture(const std::string& id, const std::string& url) {
+    const unsigned generation = Generation();
+    FacebookPictureCache::LoadLater(url, [id, url, generation](const std::optional<std::string>& kept) {
+        if (generation != Generation()) return;
+        if (kept) {
+            std::string problem;
+            if (std::shared_ptr<Platform::Picture> picture = Decode(*kept, problem)) {
+                std::shared_ptr<FacebookUserDetails> profile =
+                    FacebookUserDetails::GetFromCacheOrCreate(id);
+                profile->picture = picture;
+                FacebookUserDetails::Store(profile);
+                AnswerWaiting(id, id, picture);
+                return;
+            }
+            FacebookPictureCache::RemoveLater(url);
+        }
+        Download(id, url);
+    });
+}
+
 // The picture address for `id` from the network; `dropped` runs when the answer holds
 // none.
 void RequestPictureUrl(const std::string& id, int width, int height,
                        FacebookUserDetails::PictureUrlCallback onUrl,
                        std::function<void()> dropped) {
-    SocialNetwork* network = Network();
+    SocialNetwork* network = FacebookManager::CurrentNetwork();
     if (network == nullptr) {
         if (onUrl) onUrl(kNotConnected, std::nullopt);
         return;
@@ -193,7 +200,7 @@ GameState::Gender FacebookUserDetails::GenderFrom(const std::string& text,
 
 void FacebookUserDetails::Fetch(const std::string& id, DetailsCallback onDetailsResponse,
                                 const std::string& details) {
-    SocialNetwork* network = Network();
+    SocialNetwork* network = FacebookManager::CurrentNetwork();
     if (network == nullptr) {
         if (onDetailsResponse) onDetailsResponse(std::string(kNotConnected), nullptr);
         return;

@@ -3,6 +3,7 @@
 #include "audio/ui/ClickSound.h"
 #include "content/menus/MenuPalette.h"
 #include "economy/ui/CoinsCounter.h"
+#include "platform/services/ServiceWidgets.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/ColorBlock.h"
 #include "platform/canvas/Image.h"
@@ -35,14 +36,7 @@ GameObject& MenuWidgets::Node(const std::string& name, GameObject& parent, Vecto
 
 GameObject& MenuWidgets::Node(const std::string& name, GameObject& parent, Vector2 anchor,
                               Vector2 pivot, Vector2 position, Vector2 size) {
-    GameObject* object = GameObject::Create(name, &parent);
-    RectTransform& rect = RectTransform::Of(*object);
-    rect.SetAnchorMin(anchor);
-    rect.SetAnchorMax(anchor);
-    rect.SetPivot(pivot);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return *object;
+    return Platform::ServiceWidgets::Node(name, parent, anchor, anchor, pivot, position, size);
 }
 
 GameObject& MenuWidgets::Fill(const std::string& name, GameObject& parent) {
@@ -76,16 +70,8 @@ Platform::Image& MenuWidgets::Picture(const std::string& name, GameObject& paren
 
 Platform::Text& MenuWidgets::AddText(GameObject& object, const std::string& text, int fontSize,
                                      Color color, TextAnchor alignment, bool bold) {
-    auto& label = object.AddComponent<Platform::Text>();
-    label.SetText(text);
-    label.SetFontSize(fontSize);
-    label.SetColor(color);
-    label.SetAlignment(alignment);
-    label.SetBold(bold);
     // Menu texts are single lines sized to fit; the few that wrap say so.
-    label.SetWrap(false);
-    label.SetRaycastTarget(false);
-    return label;
+    return Platform::ServiceWidgets::AddText(object, text, fontSize, color, alignment, bold);
 }
 
 Platform::Text& MenuWidgets::Label(const std::string& name, GameObject& parent, Vector2 anchor,

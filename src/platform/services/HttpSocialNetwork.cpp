@@ -64,6 +64,16 @@ std::string FormEncode(const std::map<std::string, std::string>& form) {
     return out;
 }
 
+// The texts of the list under `key`; other elements, or no list, give none.
+std::vector<std::string> Texts(const Json& object, const char* key) {
+    std::vector<std::string> texts;
+    if (!object.contains(key) || !object[key].is_array()) return texts;
+    for (const Json& element : object[key]) {
+        if (element.is_string()) texts.push_back(element.get<std::string>());
+    }
+    return texts;
+}
+
 std::vector<std::string> Merged(std::vector<std::string> a, const std::vector<std::string>& b) {
     for (const std::string& name : b) {
         if (std::find(a.begin(), a.end(), name) == a.end()) a.push_back(name);
@@ -143,12 +153,7 @@ void HttpSocialNetwork::LoadSession() {
             token_ = session["access_token"].get<std::string>();
             userId_ = session["user_id"].get<std::string>();
             expiresAt_ = expiresAt;
-            granted_.clear();
-            if (session.contains("granted") && session["granted"].is_array()) {
-                for (const Json& name : session["granted"]) {
-                    if (name.is_string()) granted_.push_back(name.get<std::string>());
-                }
-            }
+            granted_ = Texts(session, "granted");
             return;
         }
     } catch (const std::exception& failure) {
@@ -228,9 +233,7 @@ void HttpSocialNetwork::StartLogin(const std::vector<std::string>& permissions,
     if (!HttpClient::IsUrlAllowed(options_.url)) {
         const std::string url = options_.url;
         Later([this, url] {
-            LoginResult result;
-            result.error = "the social network's address \"" + url + "\" is not http:// or https://";
-            FinishLogin(std::move(result));
+            FailLogin("the social network's address \"" + url + "\" is not http:// or https://");
         });
         return;
     }
@@ -239,18 +242,11 @@ void HttpSocialNetwork::StartLogin(const std::vector<std::string>& permissions,
 }
 
 void HttpSocialNetwork::OnAccount(const HttpResponse& response) {
-    LoginResult failed;
-    if (std::optional<std::string> error = AnswerError(response)) {
-        failed.error = *error;
-        FinishLogin(std::move(failed));
-        return;
-    }
+    if (std::optional<std::string> error = AnswerError(response)) return FailLogin(*error);
     Json account = Json::parse(response.body, nullptr, false);
     if (!account.is_object() || !account.contains("id") || !account["id"].is_string() ||
         account["id"].get<std::string>().empty()) {
-        failed.error = "the network's account answer is not readable";
-        FinishLogin(std::move(failed));
-        return;
+        return FailLogin("the network's account answer is not readable");
     }
     login_->accountId = account["id"].get<std::string>();
     std::string name = account.contains("name") && account["name"].is_string()
@@ -287,28 +283,16 @@ void HttpSocialNetwork::CancelLogin() {
 }
 
 void HttpSocialNetwork::OnToken(const HttpResponse& response) {
-    LoginResult result;
-    if (std::optional<std::string> error = AnswerError(response)) {
-        result.error = *error;
-        FinishLogin(std::move(result));
-        return;
-    }
+    if (std::optional<std::string> error = AnswerError(response)) return FailLogin(*error);
     Json answer = Json::parse(response.body, nullptr, false);
     const bool readable = answer.is_object() && answer.contains("access_token") &&
                           answer["access_token"].is_string() &&
                           !answer["access_token"].get<std::string>().empty() &&
                           answer.contains("user_id") && answer["user_id"].is_string();
     if (!readable || answer["user_id"].get<std::string>() != login_->accountId) {
-        result.error = "the network's token answer is not readable";
-        FinishLogin(std::move(result));
-        return;
+        return FailLogin("the network's token answer is not readable");
     }
-    std::vector<std::string> granted;
-    if (answer.contains("granted") && answer["granted"].is_array()) {
-        for (const Json& name : answer["granted"]) {
-            if (name.is_string()) granted.push_back(name.get<std::string>());
-        }
-    }
+    const std::vector<std::string> granted = Texts(answer, "granted");
     std::int64_t expiresIn = 3600;
     if (answer.contains("expires_in") && answer["expires_in"].is_number_integer()) {
         expiresIn = std::clamp<std::int64_t>(answer["expires_in"].get<std::int64_t>(), 1,
@@ -321,7 +305,14 @@ void HttpSocialNetwork::OnToken(const HttpResponse& response) {
     granted_ = Merged(std::move(granted_), granted);
     expiresAt_ = Now() + expiresIn;
     SaveSession();
+    LoginResult result;
     result.grantedPermissions = granted;
+    FinishLogin(std::move(result));
+}
+
+void HttpSocialNetwork::FailLogin(std::string error) {
+    LoginResult result;
+    result.error = std::move(error);
     FinishLogin(std::move(result));
 }
 

@@ -105,6 +105,7 @@ private:
     void StartLogin(const std::vector<std::string>& permissions, LoginCallback done);
     void OnAccount(const HttpResponse& response);
     void OnToken(const HttpResponse& response);
+    void FailLogin(std::string error);
     void FinishLogin(LoginResult result);
     void Later(std::function<void()> call);
     void SetHidden(bool hidden);

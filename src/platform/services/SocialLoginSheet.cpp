@@ -69,7 +69,7 @@ SocialLoginSheet& SocialLoginSheet::Build(HttpSocialNetwork& network) {
     screen.account = &W::AddText(account, "", 34, kTextDark, TextAnchor::MiddleCenter, true);
     GameObject& askedTitle =
         W::Node("SocialLoginAskedTitle", panel, {0, 1}, {1, 1}, {0.5f, 1}, {0, -168}, {-40, 34});
-    W::AddText(askedTitle, "This game will receive:", 24, kTextSoft, TextAnchor::MiddleCenter, false);
+    W::AddText(askedTitle, "This game asks for:", 24, kTextSoft, TextAnchor::MiddleCenter, false);
     GameObject& asked =
         W::Node("SocialLoginPermissions", panel, {0, 1}, {1, 1}, {0.5f, 1}, {0, -204}, {-40, 60});
     screen.asked = &W::AddText(asked, "", 24, kTextDark, TextAnchor::UpperCenter, false);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +39,15 @@ protected:
         startLoggedIn = true;
         Connect();
     }
+    // Frames until the pictures' folder has done its work in the background.
+    void Settle() {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (FacebookPictureCache::Pending() > 0 && std::chrono::steady_clock::now() < end) {
+            runtime.Frame(1.0 / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(FacebookPictureCache::Pending(), 0u);
+    }
     struct Answer {
         std::string idOrError;
         std::shared_ptr<Platform::Picture> picture;
@@ -56,11 +67,13 @@ TEST_F(FacebookPictures, APictureIsFetchedOnceThenComesFromMemoryAndFromTheDataF
     ASSERT_EQ(network->graphs.size(), 1u) << "asks for one id share one request";
     EXPECT_EQ(network->graphs[0].path, "/1002/picture?g&width=128&height=128&redirect=false");
     network->AnswerGraph(kAddressAnswer);
+    Settle();
     EXPECT_EQ(FacebookUserDetails::Get("1002")->pictureUrl, kUrl);
     ASSERT_EQ(network->downloads.size(), 1u);
     EXPECT_EQ(network->downloads[0].first, kUrl);
     EXPECT_TRUE(answers.empty()) << "nothing before the picture is there";
     network->AnswerDownload(kPng);
+    Settle();
     ASSERT_EQ(answers.size(), 2u);
     for (const Answer& answer : answers) {
         EXPECT_EQ(answer.idOrError, "1002");
@@ -83,6 +96,8 @@ TEST_F(FacebookPictures, APictureIsFetchedOnceThenComesFromMemoryAndFromTheDataF
     answers.clear();
     FacebookUserDetails::FetchPicture("1002", Into(answers), 128, 128);
     network->AnswerGraph(kAddressAnswer);
+    EXPECT_TRUE(answers.empty()) << "the folder is read in the background, not in the answer";
+    Settle();
     EXPECT_TRUE(network->downloads.empty());
     ASSERT_EQ(answers.size(), 1u);
     ASSERT_NE(answers[0].picture, nullptr);
@@ -104,7 +119,9 @@ TEST_F(FacebookPictures, AFailedOrUnreadableDownloadIsAnErrorAndKeepsNothing) {
         std::vector<Answer> answers;
         FacebookUserDetails::FetchPicture("1002", Into(answers), 128, 128);
         network->AnswerGraph(kAddressAnswer);
+        Settle();
         network->AnswerDownload(c.bytes, c.error);
+        Settle();
         ASSERT_EQ(answers.size(), 1u) << c.expected;
         EXPECT_NE(answers[0].idOrError.find(c.expected), std::string::npos) << answers[0].idOrError;
         EXPECT_EQ(answers[0].picture, nullptr);
@@ -118,8 +135,10 @@ TEST_F(FacebookPictures, AFailedOrUnreadableDownloadIsAnErrorAndKeepsNothing) {
     std::vector<Answer> answers;
     FacebookUserDetails::FetchPicture("1002", Into(answers), 128, 128);
     network->AnswerGraph(kAddressAnswer);
+    Settle();
     ASSERT_EQ(network->downloads.size(), 1u);
     network->AnswerDownload(kPng);
+    Settle();
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_NE(answers[0].picture, nullptr);
     EXPECT_EQ(Platform::Storage::ReadAllText(FacebookPictureCache::FileOf(kUrl)), kPng);
@@ -226,7 +245,9 @@ TEST_F(ProfilePictures, AMenuPictureShowsTheFetchedPictureAtItsSize) {
     ASSERT_EQ(network->graphs.size(), 1u);
     EXPECT_EQ(shown.shownTexture(), nullptr) << "the current image stays until the picture comes";
     network->AnswerGraph(kAddressAnswer);
+    Settle();
     network->AnswerDownload(kPng);
+    Settle();
     ASSERT_NE(shown.shownTexture(), nullptr);
     EXPECT_EQ(shown.shownTexture()->width(), 2);
     const Platform::Vector2 size = Platform::RectTransform::Of(shown.gameObject()).sizeDelta();
@@ -263,7 +284,9 @@ TEST_F(ProfilePictures, AWorldPictureIsScaledToItsSize) {
     picture.desiredSize = 1;
     object->SetActive(true);
     network->AnswerGraph(kAddressAnswer);
+    Settle();
     network->AnswerDownload(kPng);
+    Settle();
     const auto* renderer = object->GetComponent<Platform::SpriteRenderer>();
     ASSERT_NE(renderer->sprite(), nullptr);
     EXPECT_EQ(renderer->sprite()->picture()->width(), 2);

@@ -138,6 +138,27 @@ TEST(Storage, AtomicWriteReplacesContentAndLeavesNoTemporaryFiles) {
     EXPECT_EQ(Listing(dir.Path()), std::set<std::string>{"dat.a"});
 }
 
+TEST(Storage, AnOwnerOnlyWriteIsNeverReadableByOthers) {
+    TempDir dir;
+    const fs::path file = dir / "secret.json";
+    Storage::WriteAllText(file, "old");
+    ::chmod(file.c_str(), 0644);
+    struct Case {
+        mode_t umask;
+    };
+    for (const Case& c : {Case{022}, Case{0}, Case{077}}) {
+        const mode_t saved = ::umask(c.umask);
+        Storage::AtomicWriteOwnerOnly(file, "new " + std::to_string(c.umask));
+        ::umask(saved);
+        struct stat info {};
+        ASSERT_EQ(::stat(file.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << "umask " << c.umask;
+        EXPECT_EQ(Storage::ReadAllText(file), "new " + std::to_string(c.umask));
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1)
+        << "no temporary file is left";
+}
+
 TEST(Storage, AtomicWriteWorksOnABareFileName) {
     TempDir dir;
     const fs::path previous = fs::current_path();
