@@ -31,6 +31,7 @@
 #include "platform/storage/Storage.h"
 #include "platform/time/WallClock.h"
 #include "reporting/BI.h"
+#include "social/ui/GamesServiceScreen.h"
 #include "state/GameState.h"
 #include "state/GameStateManager.h"
 #include "ui/UIManager.h"
@@ -202,6 +203,12 @@ int Application::Main(const std::vector<std::string>& args, std::ostream& out, s
             if (const auto* ui = Zelkor::UI::UIManager::instance) {
                 summary.menu = Zelkor::Utils::EnumText(ui->currentMenu);
                 if (!ui->popups.empty()) summary.popup = Zelkor::Utils::EnumText(ui->popups.back());
+            }
+            if (const auto* games = Zelkor::Social::UI::GamesServiceScreen::instance) {
+                if (!games->shownName().empty()) {
+                    summary.gamesScreen = games->shownName();
+                    summary.gamesScreenRows = games->ShownRows();
+                }
             }
             if (const auto& state = Zelkor::GameState::instance) {
                 summary.games = state->Games;

@@ -28,6 +28,11 @@ std::string RunSummary::ToJsonLine() const {
     line["events"] = OrNull(events);
     line["shots_by_bullet"] = nlohmann::ordered_json::object();
     for (const auto& [bullet, shots] : shotsByBullet) line["shots_by_bullet"][bullet] = shots;
+    if (gamesScreen) {
+        line["games_screen"] = {{"name", *gamesScreen}, {"rows", gamesScreenRows}};
+    } else {
+        line["games_screen"] = nullptr;
+    }
     return line.dump();
 }
 

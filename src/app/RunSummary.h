@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace App {
 
@@ -24,6 +25,9 @@ struct RunSummary {
     std::optional<long long> events;
     // The player's shots of this session by the kind of bullet fired.
     std::map<std::string, long long> shotsByBullet;
+    // The games service's screen shown at the end and the rows of its list.
+    std::optional<std::string> gamesScreen;
+    std::vector<std::string> gamesScreenRows;
 
     std::string ToJsonLine() const;
 };

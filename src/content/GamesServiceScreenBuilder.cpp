@@ -95,7 +95,7 @@ GameObject& GamesServiceScreenBuilder::Build() {
     auto& screen = canvasObject->AddComponent<Screen>();
 
     const Vector2 sheetSize{560, 300};
-    GameObject& sheet = Panel("GamesSignInSheet", *canvasObject, sheetSize, "Sign in", screen.signInSheet);
+    GameObject& sheet = Panel(Screen::SIGN_IN_SHEET, *canvasObject, sheetSize, "Sign in", screen.signInSheet);
     W::Label("GamesSignInText", sheet, W::kTop, {0, -kBandHeight - 34}, {500, 36},
              "Sign in to keep your achievements", W::kBodySize, kText);
     W::Label("GamesSignInText2", sheet, W::kTop, {0, -kBandHeight - 70}, {500, 36},

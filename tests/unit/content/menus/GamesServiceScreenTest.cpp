@@ -98,8 +98,12 @@ TEST_F(GamesServiceScreens, TheSheetPausesTakesTheMenusInputAndTheBackKeyCancels
     EXPECT_TRUE(Visible("GamesSignInSheet"));
     EXPECT_TRUE(Zelkor::Gameplay::Engine::IsPaused());
     EXPECT_FALSE(manager->IsInputEnabled());
-    EXPECT_FALSE(Press("MusicButton")) << "the menus under the sheet take no press";
     EXPECT_EQ(TextOf(Menu::InformationPopup, "InfoText"), "Signing in...");
+    // "Signing in..." has moved in under the sheet by now, which gives the menus their
+    // input back; the sheet keeps it from them.
+    Settle();
+    EXPECT_FALSE(manager->IsInputEnabled());
+    EXPECT_FALSE(Press("MusicButton")) << "the menus under the sheet take no press";
 
     PressBack();
     Frames(1);
