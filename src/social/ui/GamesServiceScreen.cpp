@@ -167,6 +167,7 @@ void GamesServiceScreen::FillAchievements(const LocalGamesService& service) {
         if (!used) continue;
         row.title->SetText(infos[i].title);
         row.value->SetText(std::string(views[i].unlocked ? UNLOCKED_TEXT : LOCKED_TEXT));
+        row.value->SetColor(views[i].unlocked ? unlockedColor : lockedColor);
     }
 }
 

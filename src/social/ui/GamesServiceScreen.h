@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/render/Color.h"
 #include "platform/scene/Component.h"
 
 namespace Platform {
@@ -51,6 +52,9 @@ public:
     std::vector<Platform::Button*> closeButtons;
     std::vector<Row> achievementRows;
     std::vector<Row> leaderboardRows;
+    // The colours of an achievement's state.
+    Platform::Color unlockedColor = Platform::Color::White();
+    Platform::Color lockedColor = Platform::Color::White();
     // Who signs in, on the sheet, and the signed-in player's name over the lists (optional).
     Platform::Text* signInPlayer = nullptr;
     Platform::Text* achievementsPlayer = nullptr;
