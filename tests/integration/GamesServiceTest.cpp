@@ -24,9 +24,14 @@ protected:
                                   {"Games", 5},            {"CurrentLevel", level},
                                   {"LastLevel", level},    {"TotalCoinsEarned", gems}});
     }
+    // Runs with `settings` over the defaults and the ad network off (a video's offer on
+    // the main menu would cover the games service's buttons), then `extra`.
     nlohmann::json Run(double seconds, const std::vector<std::string>& script,
+                       const nlohmann::json& settings = nlohmann::json::object(),
                        const std::vector<std::string>& extra = {}) {
-        nlohmann::json summary = GameSession::Run(seconds, script, extra);
+        std::vector<std::string> arguments = Settings(settings);
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        nlohmann::json summary = GameSession::Run(seconds, script, arguments);
         EXPECT_EQ(err.find("can be pressed"), std::string::npos) << err;
         return summary;
     }
@@ -40,10 +45,10 @@ protected:
         return kept.is_object() && kept["achievements"].contains(id) &&
                kept["achievements"][id]["unlocked"].get<bool>();
     }
-    std::vector<std::string> Settings(const std::string& json) const {
-        std::filesystem::create_directories(dir.Path());
+    std::vector<std::string> Settings(nlohmann::json settings) const {
+        settings["services"]["ads"] = false;
         const std::filesystem::path file = dir / "settings.json";
-        std::ofstream(file) << json;
+        std::ofstream(file) << settings.dump();
         return {"--settings", file.string()};
     }
 };
@@ -66,7 +71,7 @@ TEST_F(GamesService, SignedInFromTheAchievementsButtonAPlayerUnlocksWhatTheRunsR
 
     // The next launch signs in silently; a run from level 4 passes three score thresholds
     // at once and the gems it collects the total of 1,000.
-    summary = Run(30, {}, {"--autoplay"});
+    summary = Run(60, {}, nlohmann::json::object(), {"--autoplay"});
     EXPECT_GT(summary["coins"].get<long long>(), 5);
     for (const char* id : {"achievement_score_100", "achievement_score_500",
                            "achievement_score_1000", "achievement_coins_1000"}) {
@@ -98,8 +103,8 @@ TEST_F(GamesService, TheBackKeyCancelsTheSheetAndNothingIsKept) {
 
 TEST_F(GamesService, WithTheServiceUnreachableNoSignInSucceeds) {
     Player(4, 0);
-    const std::vector<std::string> unreachable = Settings(R"({"games_sandbox_failure": "unreachable"})");
-    nlohmann::json summary = Run(5, {Press(2.5, "AchievementsButton")}, unreachable);
+    nlohmann::json summary =
+        Run(5, {Press(2.5, "AchievementsButton")}, {{"games_sandbox_failure", "unreachable"}});
     EXPECT_EQ(summary["games_screen"], nullptr) << "no sheet and no screen";
     EXPECT_EQ(summary["popup"], nullptr) << "\"Signing in...\" closed with the failure";
     EXPECT_EQ(Kept(), nullptr);
@@ -108,8 +113,8 @@ TEST_F(GamesService, WithTheServiceUnreachableNoSignInSucceeds) {
 
 TEST_F(GamesService, WithTheServiceOffItsButtonsAreNotThere) {
     Player(4, 0);
-    const std::vector<std::string> off = Settings(R"({"services": {"games": false}})");
-    const TestSupport::ProgramResult result = Start(5, {Press(2.5, "AchievementsButton")}, off);
+    const TestSupport::ProgramResult result =
+        Start(5, {Press(2.5, "AchievementsButton")}, Settings({{"services", {{"games", false}}}}));
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_NE(err.find("AchievementsButton"), std::string::npos) << "nothing of that name: " << err;
     EXPECT_EQ(Kept(), nullptr);

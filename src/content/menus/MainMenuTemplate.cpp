@@ -122,13 +122,13 @@ void MainMenuTemplate::Build(GameObject& root) {
 
     // The games service's screens, under the offers in the middle, with the service only.
     if (Zelkor::Social::GooglePlayManager::instance != nullptr) {
-        GameObject& online = W::Node("Online", root, W::kTop, {70, -206}, {340, 56});
+        GameObject& online = W::Node("Online", root, W::kTop, {65, -302}, {290, 56});
         GameObject& leaderboard = W::TextButton("LeaderboardButton", online, W::kLeft, {0, 0},
-                                                {160, 56}, "Best scores", Style::Teal, Icon::None, 20);
+                                                {140, 56}, "Best scores", Style::Teal, Icon::None, 18);
         leaderboard.AddComponent<Zelkor::Social::UI::LeaderboardButton>();
         GameObject& achievements = W::TextButton("AchievementsButton", online, W::kRight, {0, 0},
-                                                 {160, 56}, "Achievements", Style::Teal, Icon::None,
-                                                 20);
+                                                 {140, 56}, "Achievements", Style::Teal, Icon::None,
+                                                 18);
         achievements.AddComponent<Zelkor::Social::UI::AchievementsButton>();
         W::Slide(online, Edge::Top, Edge::Top);
     }
