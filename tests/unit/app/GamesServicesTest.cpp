@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ServicesLaunch.h"
 #include "content/GameServices.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Runtime.h"
@@ -34,16 +35,9 @@ TEST(GamesServices, TheSettingsChooseTheServiceAndWhetherItCanBeReached) {
         {R"({"games_sandbox_failure": "unreachable"})", true, false},
         {R"({"services": {"games": false}})", false, false},
     };
-    const bool echo = Platform::Log::Echo();
-    Platform::Log::SetEcho(false);
-    const Platform::Settings saved = Platform::Settings::Current();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.settings);
-        TestSupport::TempDir data;
-        Platform::Storage::SetDataDirectory(data.Path());
-        Zelkor::GameStateManager::Reset();
-        Platform::Settings::Current() = saved;
-        Platform::Settings::Current().LoadText(c.settings);
+        AppTest::ServicesLaunch launch(c.settings);
         {
             Platform::Runtime runtime;
             ASSERT_TRUE(Content::GameServices::Start());
@@ -73,14 +67,9 @@ TEST(GamesServices, TheSettingsChooseTheServiceAndWhetherItCanBeReached) {
             }
         }
         EXPECT_EQ(GooglePlayManager::instance, nullptr);
-        EXPECT_EQ(std::filesystem::exists(data / Content::GameServices::kGamesFile), c.signsIn);
-        Zelkor::GameStateManager::Reset();
-        Zelkor::Reporting::BI::Reset();
-        Zelkor::GameState::instance.reset();
+        EXPECT_EQ(std::filesystem::exists(launch.data / Content::GameServices::kGamesFile),
+                  c.signsIn);
     }
-    Platform::Settings::Current() = saved;
-    Platform::Storage::SetDataDirectory({});
-    Platform::Log::SetEcho(echo);
 }
 
 }  // namespace GamesServicesTests
