@@ -76,7 +76,7 @@ protected:
         events.clear();
         logs.clear();
         loggedIn = loggedOut = failed = 0;
-        service_->calls.clear();
+        if (service_ != nullptr) service_->calls.clear();
     }
     int Count(const std::string& event) const {
         return static_cast<int>(std::count(events.begin(), events.end(), event));
@@ -111,6 +111,7 @@ TEST_F(GooglePlayManagerTest, TheSilentSignInAtStartAnswersLoginCallbackEitherWa
         EXPECT_EQ(Count("GPLogin"), 0);
         SignIn(manager);
         Platform::GameObject::DestroyImmediate(&manager.gameObject());
+        service_ = nullptr;  // went with its manager
     }
     Forget();
     GooglePlayManager& again = Manager();
@@ -211,6 +212,7 @@ TEST_F(GooglePlayManagerTest, LogoutSignsOutOfTheServiceForThisAndTheNextLaunch)
         manager.UnlockAchievement("achievement_score_100");
         EXPECT_TRUE(service_->calls.empty());
         Platform::GameObject::DestroyImmediate(&manager.gameObject());
+        service_ = nullptr;
     }
     GooglePlayManager& next = Manager();
     Frames(1);
