@@ -34,6 +34,7 @@
 #include "platform/time/Time.h"
 #include "platform/time/WallClock.h"
 #include "reporting/BI.h"
+#include "social/ui/GamesServiceScreen.h"
 #include "state/GameState.h"
 #include "state/GameStateManager.h"
 #include "ui/UIManager.h"
@@ -212,6 +213,12 @@ int Application::Main(const std::vector<std::string>& args, std::ostream& out, s
             ShownScreen shown = ShownScreen::Read();
             summary.texts = std::move(shown.texts);
             summary.profilePictures = std::move(shown.profilePictures);
+            if (const auto* games = Zelkor::Social::UI::GamesServiceScreen::instance) {
+                if (!games->shownName().empty()) {
+                    summary.gamesScreen = games->shownName();
+                    summary.gamesScreenRows = games->ShownRows();
+                }
+            }
             if (const auto& state = Zelkor::GameState::instance) {
                 summary.games = state->Games;
                 summary.highscore = state->Highscore;

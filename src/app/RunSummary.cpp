@@ -32,6 +32,11 @@ std::string RunSummary::ToJsonLine() const {
     line["challenger"] = OrNull(challenger);
     line["texts"] = texts;
     line["profile_pictures"] = profilePictures;
+    if (gamesScreen) {
+        line["games_screen"] = {{"name", *gamesScreen}, {"rows", gamesScreenRows}};
+    } else {
+        line["games_screen"] = nullptr;
+    }
     return line.dump();
 }
 

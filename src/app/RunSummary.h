@@ -32,6 +32,9 @@ struct RunSummary {
     // The texts on the screen on top, and whose profile pictures it shows (ShownScreen).
     std::vector<std::string> texts;
     std::vector<std::string> profilePictures;
+    // The games service's screen shown at the end and the rows of its list.
+    std::optional<std::string> gamesScreen;
+    std::vector<std::string> gamesScreenRows;
 
     std::string ToJsonLine() const;
 };

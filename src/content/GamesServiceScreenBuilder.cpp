@@ -32,6 +32,7 @@ constexpr Color kText = Color::Hex(0xf2f5fa);
 constexpr Color kMuted = Color::Hex(0xa7b1c2);
 constexpr Color kPrimary = Color::Hex(0x3b8ad9);
 constexpr Color kSecondary = Color::Hex(0x4a5466);
+constexpr Color kUnlocked = Color::Hex(0x7ad98f);
 constexpr float kBandHeight = 64;
 
 Platform::Button& FlatButton(const std::string& name, GameObject& parent, Vector2 anchor,
@@ -94,22 +95,25 @@ GameObject& GamesServiceScreenBuilder::Build() {
     canvasObject->SetActive(false);
     auto& screen = canvasObject->AddComponent<Screen>();
 
-    const Vector2 sheetSize{560, 300};
-    GameObject& sheet = Panel("GamesSignInSheet", *canvasObject, sheetSize, "Sign in", screen.signInSheet);
-    W::Label("GamesSignInText", sheet, W::kTop, {0, -kBandHeight - 34}, {500, 36},
+    // Wider and taller than the information popup ("Signing in...") under it.
+    const Vector2 sheetSize{640, 380};
+    GameObject& sheet = Panel(Screen::SIGN_IN_SHEET, *canvasObject, sheetSize, "Sign in", screen.signInSheet);
+    W::Label("GamesSignInText", sheet, W::kTop, {0, -kBandHeight - 48}, {580, 36},
              "Sign in to keep your achievements", W::kBodySize, kText);
-    W::Label("GamesSignInText2", sheet, W::kTop, {0, -kBandHeight - 70}, {500, 36},
+    W::Label("GamesSignInText2", sheet, W::kTop, {0, -kBandHeight - 86}, {580, 36},
              "and your best score on the leaderboard.", W::kBodySize, kText);
-    screen.signInPlayer = &W::Label("GamesSignInPlayer", sheet, W::kTop, {0, -kBandHeight - 118}, {500, 30},
+    screen.signInPlayer = &W::Label("GamesSignInPlayer", sheet, W::kTop, {0, -kBandHeight - 142}, {580, 30},
              "", W::kSmallSize, kMuted);
-    screen.cancelButton = &FlatButton(Screen::CANCEL_BUTTON, sheet, W::kBottom, {-125, 28},
-                                      {210, 60}, "Cancel", kSecondary);
-    screen.signInButton = &FlatButton(Screen::SIGN_IN_BUTTON, sheet, W::kBottom, {125, 28},
-                                      {210, 60}, "Sign in", kPrimary);
+    screen.cancelButton = &FlatButton(Screen::CANCEL_BUTTON, sheet, W::kBottom, {-135, 34},
+                                      {230, 64}, "Cancel", kSecondary);
+    screen.signInButton = &FlatButton(Screen::SIGN_IN_BUTTON, sheet, W::kBottom, {135, 34},
+                                      {230, 64}, "Sign in", kPrimary);
 
     const Vector2 listSize{720, 470};
     GameObject& achievements = Panel(Screen::ACHIEVEMENTS_SCREEN, *canvasObject, listSize,
                                      "Achievements", screen.achievementsScreen);
+    screen.unlockedColor = kUnlocked;
+    screen.lockedColor = kMuted;
     screen.achievementRows = Rows(achievements, kAchievementRows, listSize.x - 48, kBandHeight + 16);
     screen.achievementsPlayer = &PlayerName(achievements, listSize);
     screen.closeButtons.push_back(&CloseButton(achievements));

@@ -65,28 +65,25 @@ void GooglePlayManager::Awake() {
 
 void GooglePlayManager::Start() {
     ShowInfo(PLEASE_WAIT_TEXT);
-    if (isLoggedIn()) {
-        LoginCallback(true);
-        return;
-    }
-    if (!service_) {
-        LoginCallback(false);
-        return;
-    }
-    service_->SignInSilently([this](bool success) { LoginCallback(success); });
+    SignIn(false);
 }
 
 void GooglePlayManager::Login() {
     ShowInfo(SIGNING_IN_TEXT);
-    if (isLoggedIn()) {
-        LoginCallback(true);
+    SignIn(true);
+}
+
+void GooglePlayManager::SignIn(bool interactive) {
+    if (isLoggedIn() || !service_) {
+        LoginCallback(isLoggedIn());
         return;
     }
-    if (!service_) {
-        LoginCallback(false);
-        return;
+    auto answer = [this](bool success) { LoginCallback(success); };
+    if (interactive) {
+        service_->SignInInteractively(answer);
+    } else {
+        service_->SignInSilently(answer);
     }
-    service_->SignInInteractively([this](bool success) { LoginCallback(success); });
 }
 
 void GooglePlayManager::LoginCallback(bool success) {

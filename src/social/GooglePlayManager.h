@@ -61,6 +61,9 @@ public:
     void OnDestroy() override;
 
 private:
+    // LoginCallback hears the outcome: at once when signed in or without a service.
+    void SignIn(bool interactive);
+
     std::unique_ptr<Platform::GamesService> service_;
 };
 

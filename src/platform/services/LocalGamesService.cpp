@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <limits>
 #include <random>
-#include <system_error>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -130,66 +129,22 @@ LocalGamesService::LocalGamesService(std::filesystem::path file,
                                      std::vector<AchievementInfo> achievements,
                                      std::vector<LeaderboardInfo> leaderboards,
                                      std::string playerName)
-    : file_(std::move(file)),
+    : file_(std::move(file), kMaxFileBytes,
+            {"Games service", "the sign-in and progress there",
+             "the service starts empty", "nothing can be kept"}),
       achievementInfos_(std::move(achievements)),
       leaderboardInfos_(std::move(leaderboards)),
       playerName_(std::move(playerName)) {
-    Load();
-}
-
-void LocalGamesService::Load() {
-    std::error_code error;
-    const bool exists = std::filesystem::exists(file_, error);
-    if (error) {
-        writable_ = false;
-        Log::Warning("Games service: cannot look for \"" + file_.string() + "\": " +
-                     error.message() + "; what it keeps there is left alone");
-        return;
-    }
-    if (!exists) return;
-    const std::uintmax_t size = std::filesystem::file_size(file_, error);
-    if (!error && size > kMaxFileBytes) {
-        KeepAside("it is larger than the limit of " + std::to_string(kMaxFileBytes) + " bytes");
-        return;
-    }
-    std::string text;
-    try {
-        text = Storage::ReadAllText(file_, kMaxFileBytes);
-    } catch (const Exception& e) {
-        writable_ = false;
-        Log::Warning(std::string("Games service: ") + e.what() + "; what it keeps there is left alone");
-        return;
-    }
-    try {
-        kept_ = ParseKept(text);
-    } catch (const FormatException& e) {
-        KeepAside(e.what());
-    }
-}
-
-void LocalGamesService::KeepAside(const std::string& reason) {
-    std::filesystem::path aside;
-    try {
-        aside = Storage::MoveAside(file_);
-    } catch (const Exception& e) {
-        // Nothing is written over a file that could not be kept.
-        writable_ = false;
-        Log::Warning("Games service: \"" + file_.string() + "\" is damaged (" + reason + ") and " +
-                     e.what() + "; nothing can be kept until it is mended");
-        return;
-    }
-    keptAside_ = aside;
-    Log::Warning("Games service: \"" + file_.string() + "\" is damaged (" + reason +
-                 "); it was kept as \"" + aside.string() + "\" and the service starts empty");
+    file_.Load([this](const std::string& text) { kept_ = ParseKept(text); });
 }
 
 bool LocalGamesService::Keep(const Kept& next, const std::string& what) {
-    if (!writable_) {
+    if (!file_.writable()) {
         Log::Warning("Games service: " + what + " was not kept: its file cannot be written");
         return false;
     }
     try {
-        Storage::AtomicWrite(file_, KeptJson(next));
+        Storage::AtomicWrite(file_.path(), KeptJson(next));
     } catch (const Exception& e) {
         Log::Warning("Games service: " + what + " was not kept: " + e.what());
         return false;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/services/GamesService.h"
+#include "platform/services/ServiceDataFile.h"
 
 namespace Platform {
 
@@ -82,7 +83,7 @@ public:
     const std::vector<AchievementInfo>& achievementInfos() const { return achievementInfos_; }
     const std::vector<LeaderboardInfo>& leaderboardInfos() const { return leaderboardInfos_; }
     // Where a damaged file was kept, when one was.
-    const std::optional<std::filesystem::path>& KeptAside() const { return keptAside_; }
+    const std::optional<std::filesystem::path>& KeptAside() const { return file_.keptAside(); }
 
     // What the file holds, parsed; public for the tests of its format.
     struct Kept {
@@ -104,8 +105,6 @@ private:
         bool success = false;
     };
 
-    void Load();
-    void KeepAside(const std::string& reason);
     // Writes `next` and makes it current; false (and nothing changed) when it cannot be kept.
     bool Keep(const Kept& next, const std::string& what);
     void Answer(StatusCallback done, bool success);
@@ -113,7 +112,7 @@ private:
     const AchievementInfo* FindAchievement(const std::string& id) const;
     bool HasLeaderboard(const std::string& id) const;
 
-    std::filesystem::path file_;
+    ServiceDataFile file_;
     std::vector<AchievementInfo> achievementInfos_;
     std::vector<LeaderboardInfo> leaderboardInfos_;
     std::string playerName_;
@@ -121,8 +120,6 @@ private:
     bool signedIn_ = false;
     bool activated_ = false;
     bool unreachable_ = false;
-    bool writable_ = true;
-    std::optional<std::filesystem::path> keptAside_;
     std::vector<PendingAnswer> answers_;
     std::vector<StatusCallback> signInWaiting_;
     Screen screen_ = Screen::None;

@@ -10,6 +10,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
 #include "platform/services/LocalGamesService.h"
 #include "social/GooglePlayManager.h"
 #include "ui/UIManager.h"
@@ -18,6 +19,30 @@
 namespace Zelkor::Social::UI {
 
 using Platform::LocalGamesService;
+
+GamesServiceScreen* GamesServiceScreen::instance = nullptr;
+
+std::string GamesServiceScreen::shownName() const {
+    switch (shown_) {
+        case Shown::None: return {};
+        case Shown::SignIn: return SIGN_IN_SHEET;
+        case Shown::Achievements: return ACHIEVEMENTS_SCREEN;
+        case Shown::Leaderboards: return LEADERBOARD_SCREEN;
+    }
+    return {};
+}
+
+std::vector<std::string> GamesServiceScreen::ShownRows() const {
+    std::vector<std::string> rows;
+    const std::vector<Row>* list = shown_ == Shown::Achievements   ? &achievementRows
+                                   : shown_ == Shown::Leaderboards ? &leaderboardRows
+                                                                   : nullptr;
+    if (list == nullptr) return rows;
+    for (const Row& row : *list) {
+        if (row.object->activeSelf()) rows.push_back(row.title->text() + ": " + row.value->text());
+    }
+    return rows;
+}
 
 Platform::LocalGamesService* GamesServiceScreen::Service() {
     if (GooglePlayManager::instance == nullptr) return nullptr;
@@ -44,6 +69,18 @@ void GamesServiceScreen::Awake() {
     signInSheet->SetActive(false);
     achievementsScreen->SetActive(false);
     leaderboardScreen->SetActive(false);
+    instance = this;
+    // Before any component's step, so the menus never see a frame's keys while it shows.
+    frameToken_ = Platform::Runtime::Current().onFrameStart().Add([this] { KeepMenusLocked(); });
+}
+
+void GamesServiceScreen::KeepMenusLocked() {
+    if (shown_ == Shown::None) return;
+    Zelkor::UI::UIManager* menus = Zelkor::UI::UIManager::instance;
+    if (menus != nullptr && menus->IsInputEnabled()) {
+        menus->DisableInput();
+        lockedMenus_ = true;
+    }
 }
 
 void GamesServiceScreen::Update() {
@@ -92,11 +129,7 @@ void GamesServiceScreen::Show(Shown shown, const LocalGamesService& service) {
         Zelkor::Gameplay::Engine::OnGamePaused();
         pausedGame_ = true;
     }
-    Zelkor::UI::UIManager* menus = Zelkor::UI::UIManager::instance;
-    if (menus != nullptr && menus->IsInputEnabled()) {
-        menus->DisableInput();
-        lockedMenus_ = true;
-    }
+    KeepMenusLocked();
 }
 
 void GamesServiceScreen::Hide() {
@@ -134,6 +167,7 @@ void GamesServiceScreen::FillAchievements(const LocalGamesService& service) {
         if (!used) continue;
         row.title->SetText(infos[i].title);
         row.value->SetText(std::string(views[i].unlocked ? UNLOCKED_TEXT : LOCKED_TEXT));
+        row.value->SetColor(views[i].unlocked ? unlockedColor : lockedColor);
     }
 }
 
@@ -163,6 +197,11 @@ void GamesServiceScreen::FillLeaderboards(const LocalGamesService& service) {
 }
 
 void GamesServiceScreen::OnDestroy() {
+    if (instance == this) instance = nullptr;
+    if (frameToken_ != 0 && Platform::Runtime::HasCurrent()) {
+        Platform::Runtime::Current().onFrameStart().Remove(frameToken_);
+    }
+    frameToken_ = 0;
     if (pausedGame_) Zelkor::Gameplay::Engine::OnGameUnpaused();
     if (lockedMenus_ && Zelkor::UI::UIManager::instance != nullptr) {
         Zelkor::UI::UIManager::instance->EnableInput();

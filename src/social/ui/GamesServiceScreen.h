@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Event.h"
+#include "platform/render/Color.h"
 #include "platform/scene/Component.h"
 
 namespace Platform {
@@ -19,12 +22,14 @@ namespace Zelkor::Social::UI {
 // achievement's title, locked or unlocked) and the leaderboard screen (the best score kept
 // per leaderboard), the last two closed by their close button. The back key cancels the
 // sheet and closes the screens. While one shows, the game is paused (and resumed after
-// only when the screen paused it) and the menus under it take no input.
+// only when the screen paused it) and the menus under it take no input, even when a popup
+// moving in under it (such as "Signing in...") ends its transition.
 class GamesServiceScreen : public Platform::Component {
 public:
     static constexpr const char* SIGN_IN_BUTTON = "GamesSignInButton";
     static constexpr const char* CANCEL_BUTTON = "GamesCancelButton";
     static constexpr const char* CLOSE_BUTTON = "GamesCloseButton";
+    static constexpr const char* SIGN_IN_SHEET = "GamesSignInSheet";
     static constexpr const char* ACHIEVEMENTS_SCREEN = "GamesAchievementsScreen";
     static constexpr const char* LEADERBOARD_SCREEN = "GamesLeaderboardScreen";
     static constexpr std::string_view UNLOCKED_TEXT = "Unlocked";
@@ -47,10 +52,22 @@ public:
     std::vector<Platform::Button*> closeButtons;
     std::vector<Row> achievementRows;
     std::vector<Row> leaderboardRows;
+    // The colours of an achievement's state.
+    Platform::Color unlockedColor = Platform::Color::White();
+    Platform::Color lockedColor = Platform::Color::White();
     // Who signs in, on the sheet, and the signed-in player's name over the lists (optional).
     Platform::Text* signInPlayer = nullptr;
     Platform::Text* achievementsPlayer = nullptr;
     Platform::Text* leaderboardPlayer = nullptr;
+
+    // The live screens, published when they wake; null otherwise.
+    static GamesServiceScreen* instance;
+
+    // The name of the screen shown ("GamesSignInSheet", ACHIEVEMENTS_SCREEN or
+    // LEADERBOARD_SCREEN), empty when none is.
+    std::string shownName() const;
+    // The rows the shown list holds, "title: value" each.
+    std::vector<std::string> ShownRows() const;
 
     // The local service behind the games-service manager, or null.
     static Platform::LocalGamesService* Service();
@@ -70,10 +87,13 @@ private:
     void FillAchievements(const Platform::LocalGamesService& service);
     void FillLeaderboards(const Platform::LocalGamesService& service);
     void Back();
+    // Takes the menus' input again when a menu transition under the screen gave it back.
+    void KeepMenusLocked();
 
     Shown shown_ = Shown::None;
     bool pausedGame_ = false;
     bool lockedMenus_ = false;
+    Platform::EventToken frameToken_ = 0;
 };
 
 }  // namespace Zelkor::Social::UI
