@@ -38,7 +38,7 @@ TEST_F(OnlineFailures, ALoggedInPlayerPlaysOnAndKeepsEverything) {
         std::filesystem::remove(events);
         StartServer(Friends(150, 400, 2000));
         Player(100, 20);
-        Run(11, LogInFromSettings(1.5), Online());
+        Run(14, LogInFromSettings(1.5), Online());
         const nlohmann::json before = Saved();
         ASSERT_EQ(before["LoggedInToFacebook"], true);
         std::filesystem::remove(events);

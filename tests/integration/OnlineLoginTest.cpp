@@ -20,8 +20,8 @@ TEST_F(OnlineLogin, FromTheSettingsTheRewardIsPaidOnceAndThePlayerShowsOnTheMap)
     StartServer(Friends(1500, 800, 350));
     Player(300, 10);
     std::vector<std::string> script = LogInFromSettings(1.5);
-    script.push_back(Open(10, "LevelsMenu"));
-    nlohmann::json summary = Run(13, script, Online());
+    script.push_back(Open(13.5, "LevelsMenu"));
+    nlohmann::json summary = Run(16.5, script, Online());
     EXPECT_TRUE(Warnings("SocialLoginContinueButton").empty()) << err;
 
     const auto logins = Events("FBLogin");
@@ -73,7 +73,7 @@ TEST_F(OnlineLogin, FromTheSettingsTheRewardIsPaidOnceAndThePlayerShowsOnTheMap)
 TEST_F(OnlineLogin, TheNetworksBetterBestScoreIsTakenOverAndSaved) {
     StartServer(Friends(1500, 800, 350, 700));
     Player(100, 0);
-    Run(12, LogInFromSettings(1.5), Online());
+    Run(15, LogInFromSettings(1.5), Online());
     const nlohmann::json state = Saved();
     EXPECT_EQ(state["Highscore"], 700);
     EXPECT_EQ(state["LastLevel"], 2) << "the level the best score reaches opens";

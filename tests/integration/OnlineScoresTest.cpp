@@ -19,7 +19,7 @@ protected:
     // Logs the player in (a first launch that ends on the main menu).
     nlohmann::json LogIn() {
         std::vector<std::string> script = LogInFromSettings(1.5);
-        nlohmann::json summary = Run(11, script, Online());
+        nlohmann::json summary = Run(14, script, Online());
         EXPECT_FALSE(Events("FBLogin").empty()) << err;
         std::filesystem::remove(events);
         return summary;

@@ -68,10 +68,11 @@ nlohmann::json OnlineSession::ServerState() const {
 }
 
 std::vector<std::string> OnlineSession::LogInFromSettings(double start) {
-    return {Press(start, "SettingsButton"), Press(start + 1.5, "FacebookLoginButton"),
-            Press(start + 3, "SocialLoginContinueButton"),
-            Press(start + 4.5, "SocialLoginContinueButton"), Press(start + 6, "OkButton"),
-            Press(start + 7, "BackButton")};
+    // Gaps of seconds between the steps: the stand-in's answers come in real time.
+    return {Press(start, "SettingsButton"), Press(start + 2, "FacebookLoginButton"),
+            Press(start + 4.5, "SocialLoginContinueButton"),
+            Press(start + 7, "SocialLoginContinueButton"), Press(start + 9, "OkButton"),
+            Press(start + 10.5, "BackButton")};
 }
 
 bool HasText(const nlohmann::json& texts, const std::string& part) {

@@ -35,7 +35,8 @@ protected:
     nlohmann::json ServerState() const;
 
     // The script that logs in from the settings: the settings, the friends' log-in, the
-    // sheet's Continue (and the publish permission's, when asked), back to the main menu.
+    // sheet's Continue (and the publish permission's, when asked), back to the main menu,
+    // about 11 s from `start`.
     static std::vector<std::string> LogInFromSettings(double start);
 
     std::unique_ptr<TestSupport::SocialServer> server;

@@ -42,16 +42,9 @@ protected:
         Challengers();
         engine = &Inactive<GameEngine>("Engine");
         engine->gameObject().SetActive(true);
-        auto& facebook = Inactive<Zelkor::Social::FacebookManager>("Social");
-        auto network = std::make_unique<OnlineTesting::FakeSocialNetwork>();
-        social = network.get();
-        facebook.SetNetwork(std::move(network));
-        facebook.gameObject().SetActive(true);
-        auto& play = Inactive<Zelkor::Social::GooglePlayManager>("Games");
-        auto service = std::make_unique<OnlineTesting::FakeGamesService>();
-        games = service.get();
-        play.SetService(std::move(service));
-        play.gameObject().SetActive(true);
+        const OnlineTesting::OnlineServices services = OnlineTesting::OnlineServices::Connect();
+        social = services.social;
+        games = services.games;
     }
 
     // Only the given participants and the player, with the player's best score.

@@ -62,16 +62,9 @@ protected:
         manager->canvas = &canvasObject->AddComponent<Platform::Canvas>();
         manager->gameObject().SetActive(true);
 
-        auto& facebook = Inactive<FacebookManager>("Social");
-        auto network = std::make_unique<OnlineTesting::FakeSocialNetwork>();
-        social = network.get();
-        facebook.SetNetwork(std::move(network));
-        facebook.gameObject().SetActive(true);
-        auto& play = Inactive<Zelkor::Social::GooglePlayManager>("Games");
-        auto service = std::make_unique<OnlineTesting::FakeGamesService>();
-        games = service.get();
-        play.SetService(std::move(service));
-        play.gameObject().SetActive(true);
+        const OnlineTesting::OnlineServices services = OnlineTesting::OnlineServices::Connect();
+        social = services.social;
+        games = services.games;
 
         // The generated challengers far ahead, clear of the friends the tests place.
         state->FakeChallengers = std::vector<std::uint32_t>{5000, 5100, 5200, 5300, 5400, 5500};
@@ -92,15 +85,6 @@ protected:
         Frames(1);
     }
 
-    // The state as the last save wrote it.
-    static std::shared_ptr<GameState> SavedState() {
-        std::shared_ptr<GameState> live = GameState::instance;
-        GameState::instance = nullptr;
-        Zelkor::GameStateManager::LoadFromPath(Zelkor::GameStateManager::path(), false);
-        std::shared_ptr<GameState> saved = GameState::instance;
-        GameState::instance = live;
-        return saved;
-    }
 
     static FacebookLeaderboard::Scores ScoresOf(
         const std::vector<std::pair<std::string, std::uint32_t>>& entries) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/GameObject.h"
 #include "platform/services/GamesService.h"
 #include "platform/services/SocialNetwork.h"
 #include "social/FacebookManager.h"
@@ -72,6 +73,29 @@ public:
 
     bool signedIn = false;
     std::vector<ScoreView> scores;
+};
+
+// Both managers, created over the stand-ins (logged out), each on its own object.
+struct OnlineServices {
+    FakeSocialNetwork* social = nullptr;
+    FakeGamesService* games = nullptr;
+
+    static OnlineServices Connect() {
+        OnlineServices services;
+        Platform::GameObject* socialObject = Platform::GameObject::Create("Social");
+        socialObject->SetActive(false);
+        auto network = std::make_unique<FakeSocialNetwork>();
+        services.social = network.get();
+        socialObject->AddComponent<Zelkor::Social::FacebookManager>().SetNetwork(std::move(network));
+        socialObject->SetActive(true);
+        Platform::GameObject* gamesObject = Platform::GameObject::Create("Games");
+        gamesObject->SetActive(false);
+        auto service = std::make_unique<FakeGamesService>();
+        services.games = service.get();
+        gamesObject->AddComponent<Zelkor::Social::GooglePlayManager>().SetService(std::move(service));
+        gamesObject->SetActive(true);
+        return services;
+    }
 };
 
 }  // namespace OnlineTesting

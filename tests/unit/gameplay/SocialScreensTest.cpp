@@ -87,14 +87,6 @@ protected:
         return button.gameObject().FindChild("Label")->GetComponent<Platform::Text>()->text();
     }
 
-    static std::shared_ptr<GameState> SavedState() {
-        std::shared_ptr<GameState> live = GameState::instance;
-        GameState::instance = nullptr;
-        Zelkor::GameStateManager::LoadFromPath(Zelkor::GameStateManager::path(), false);
-        std::shared_ptr<GameState> saved = GameState::instance;
-        GameState::instance = live;
-        return saved;
-    }
 
     GameEngine* engine = nullptr;
     OnlineTesting::FakeSocialNetwork* network = nullptr;
