@@ -161,20 +161,18 @@ void GameEngine::OnLoggedInToFacebook() {
     GameState* state = GameState::instance.get();
     if (state == nullptr) return;
     leaderboard.SetPlayerId(FacebookManager::CurrentUserId());
+    const bool wasLoggedIn = state->LoggedInToFacebook;
     state->LoggedInToFacebook = true;
-    if (state->GiveRewardToFacebookLogin) {
+    const bool pay = state->GiveRewardToFacebookLogin;
+    if (pay) {
         state->Coins += facebookLoginReward;
         state->TotalCoinsEarned += facebookLoginReward;
         Product::Social::GameAchievements::GrantCoinsAchievementIfEligible(state->TotalCoinsEarned);
         state->GiveRewardToFacebookLogin = false;
-        Zelkor::GameStateManager::Save();
-        if (Zelkor::UI::UIManager::instance != nullptr)
-            Zelkor::UI::UIManager::instance->ShowInfo(LoginRewardText(facebookLoginReward), true,
-                                                      false);
-    } else {
-        // The log-in itself is kept.
-        Zelkor::GameStateManager::Save();
     }
+    if (pay || !wasLoggedIn) Zelkor::GameStateManager::Save();
+    if (pay && Zelkor::UI::UIManager::instance != nullptr)
+        Zelkor::UI::UIManager::instance->ShowInfo(LoginRewardText(facebookLoginReward), true, false);
     FacebookUserDetails::Fetch(
         "me",
         [](const std::optional<std::string>& error,

@@ -59,10 +59,12 @@ public:
     // From the player's social-network profile.
     std::string playerFirstName;
     std::string playerLastName;
-    // The current friend challenger (empty: none) and the one last announced.
+    // The participant the player races now, a friend or a generated challenger (empty:
+    // none), and the one the challenge popup announced last.
     std::string challengerId;
     std::string lastChallengerId;
-    // The best score before the last one stored.
+    // The best score before its latest improvement (the map's player pointer glides from
+    // it to the best score).
     int previousHighscore = 0;
     // Scores of the player, friends and generated challengers; built when created.
     Zelkor::Social::Leaderboard leaderboard;
@@ -97,13 +99,16 @@ public:
     // the challenger; without one the challenger stays as it was.
     void FindChallenger();
     void ClearChallenger();
-    // Announces a new challenger of the current level with the challenge popup; whether
-    // it did (the popup may be refused, and then nothing is announced).
+    // Announces a new challenger of the current level with the challenge popup (its
+    // picture asked for, "FBChallenger" sent); whether it did (the popup may be refused,
+    // and then nothing is announced).
     bool SetChallengerInterstitialPopup();
 
     // A log-in to the social network (every notification, the publish-permission ones
-    // too): the player's entry moves to the network's id, the first one pays
-    // facebookLoginReward (saved, with a thank-you note), then the profile is asked for.
+    // too): the player's entry moves to the network's id and LoggedInToFacebook is saved;
+    // while the reward waits (GiveRewardToFacebookLogin) facebookLoginReward is paid once:
+    // coins and total earned, offered to the coins achievements, saved, with a thank-you
+    // note. Then the player's profile is asked for.
     void OnLoggedInToFacebook();
     // The board starts afresh under the local id with the generated challengers, and the
     // challenger is looked up on it.
@@ -113,15 +118,17 @@ public:
     void OnUserDetailsResponse(const std::optional<std::string>& error,
                                const std::shared_ptr<Zelkor::Social::FacebookUserDetails>& details);
     // The friends' scores: the network's best for the player raises Highscore (saved), a
-    // lower one is posted; the levels it reaches open; the board becomes the friends and
-    // the generated challengers, the challenger is looked up and "FBScores" sent. An error
-    // is reported as "FBScores" and changes nothing.
+    // lower one has the best score posted; the levels the best reaches open;
+    // friendsPlaying is the list's length (and MaxFriendsPlaying too, saved, while below
+    // 2); the board becomes the list (the player at least at its best score) topped up
+    // with generated challengers, OnLeaderboardUpdate is raised, the challenger looked up
+    // and "FBScores" sent. An error is reported as "FBScores" and changes nothing.
     void OnScoresReceived(const std::optional<std::string>& error,
                           const Zelkor::Social::FacebookLeaderboard::Scores* scores);
     // A sign-in to the games service: remembered and the best score sent to it.
     static void OnLoggedInToGooglePlay();
 
-    // Coins given by the social network's first log-in, shown in the thank-you note.
+    // The thank-you note of the first social-network log-in, which pays `reward` gems.
     static std::string LoginRewardText(unsigned reward);
     // The profile's fields the log-in asks for.
     static constexpr const char* PROFILE_FIELDS = "id,first_name,last_name,gender,locale,age_range";

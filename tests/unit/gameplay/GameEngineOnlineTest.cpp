@@ -17,6 +17,7 @@
 #include "social/FacebookLeaderboard.h"
 #include "social/FacebookManager.h"
 #include "social/FacebookUserDetails.h"
+#include "social/GameAchievements.h"
 #include "social/GooglePlayManager.h"
 #include "social/Leaderboard.h"
 #include "state/GameState.h"
@@ -126,6 +127,20 @@ TEST_F(GameEngineOnline, TheFirstLogInPaysTheRewardOnceSavedWithAThankYouNote) {
     LogIn();
     EXPECT_EQ(state->Coins, 60u);
     EXPECT_TRUE(InfoRecorder::texts.empty());
+}
+
+TEST_F(GameEngineOnline, TheLogInRewardIsOfferedToTheCoinsAchievements) {
+    auto& achievements = Inactive<Product::Social::GameAchievements>("Achievements");
+    Zelkor::Social::GooglePlayAchievements::Achievement coins;
+    coins.achievement = Zelkor::Social::SocialConfig::Achievement::Coins1000;
+    coins.id = "coins1000";
+    coins.value = 1000;
+    achievements.coinsAchievements.achievements = {coins};
+    achievements.gameObject().SetActive(true);
+    games->signedIn = true;
+    state->TotalCoinsEarned = 960;  // the 50 of the reward reach 1,000
+    LogIn();
+    EXPECT_EQ(games->unlocked, (std::vector<std::string>{"coins1000"}));
 }
 
 TEST_F(GameEngineOnline, TheProfileGivesNamesGenderAndAges) {

@@ -60,7 +60,9 @@ public:
     void SignInSilently(StatusCallback) override {}
     void SignInInteractively(StatusCallback) override {}
     void SignOut() override { signedIn = false; }
-    void ReportProgress(const std::string&, double, StatusCallback) override {}
+    void ReportProgress(const std::string& id, double percent, StatusCallback) override {
+        if (percent >= 100) unlocked.push_back(id);
+    }
     void IncrementAchievement(const std::string&, int, StatusCallback) override {}
     void ReportScore(long long score, const std::string& leaderboardId, StatusCallback) override {
         scores.push_back({leaderboardId, score});
@@ -73,6 +75,7 @@ public:
 
     bool signedIn = false;
     std::vector<ScoreView> scores;
+    std::vector<std::string> unlocked;
 };
 
 // Both managers, created over the stand-ins (logged out), each on its own object.
