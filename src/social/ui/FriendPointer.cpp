@@ -9,9 +9,8 @@
 #include "platform/canvas/Text.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
-#include "social/FacebookUserDetails.h"
 #include "social/FakeChallengersManager.h"
-#include "social/IUserDetailsStore.h"
+#include "social/ui/ChallengerNameText.h"
 #include "social/ui/LeaderboardProfilePicture.h"
 #include "state/GameState.h"
 
@@ -34,11 +33,7 @@ std::string FriendPointer::PlateName(const std::string& id, bool player) {
         !FakeChallengersManager::instance->defaultPlayerName.empty()) {
         return FakeChallengersManager::instance->defaultPlayerName;
     }
-    if (auto details = Zelkor::Social::FacebookUserDetails::Get(id); details && !details->firstName.empty())
-        return details->firstName;
-    // A friend known by the full name only: the first name fits the plate.
-    const std::string name = Zelkor::Social::IUserDetailsStore::CachedName(id);
-    return name.substr(0, name.find(' '));
+    return ChallengerNameText::NameOf(id, "");
 }
 
 bool FriendPointer::ShouldDraw() {

@@ -47,7 +47,7 @@ public:
     // that level's button, a part of a level along the gap after it.
     float GetXFromProgress(float progress) const;
     // The name on a pointer's plate: the default player's name for the player, else the
-    // cached first name, else the first word of the cached name; empty when none is known.
+    // participant's short name (ChallengerNameText::NameOf); empty when none is known.
     static std::string PlateName(const std::string& id, bool player);
 
     // isEnabled and 0 <= index < the board's Count; false without a game engine.

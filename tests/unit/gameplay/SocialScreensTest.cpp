@@ -20,6 +20,7 @@
 #include "social/FacebookManager.h"
 #include "social/GooglePlayManager.h"
 #include "social/FacebookUserDetails.h"
+#include "social/ui/ChallengerNameText.h"
 #include "social/ui/FacebookInviteButton.h"
 #include "social/ui/FacebookLoginButton.h"
 #include "social/ui/FacebookLoginRewardUI.h"
@@ -289,6 +290,15 @@ TEST_F(SocialScreens, TheMapsPlatesTellThePlayerAsYouAndFriendsByFirstName) {
     EXPECT_EQ(Product::UI::FriendPointer::PlateName("1002", false), "Bob");
     EXPECT_EQ(Product::UI::FriendPointer::PlateName("1001", true), "You");
     EXPECT_EQ(Product::UI::FriendPointer::PlateName("nobody", false), "");
+    // The victory popup's line holds the first name too.
+    GameObject* line = GameObject::Create("ChallengerName");
+    line->SetActive(false);
+    line->AddComponent<Platform::Text>();
+    auto& name = line->AddComponent<Product::UI::ChallengerNameText>();
+    name.format = "You beat {0}!";
+    engine->challengerId = "1002";
+    line->SetActive(true);
+    EXPECT_EQ(line->GetComponent<Platform::Text>()->text(), "You beat Bob!");
     Zelkor::Social::FacebookUserDetails::Clear();
 }
 
