@@ -1,7 +1,9 @@
 #include "gameplay/GameInterstitialPopups.h"
 
+#include "advertising/SupersonicAdsProvider.h"
 #include "gameplay/GameEngine.h"
 #include "gameplay/GameImpl.h"
+#include "platform/services/AdNetwork.h"
 #include "platform/settings/Settings.h"
 #include "social/FacebookManager.h"
 #include "state/GameState.h"
@@ -96,6 +98,22 @@ void GameInterstitialPopups::SetConditions() {
     auto* popups = GetComponent<InterstitialPopups>();
     if (popups == nullptr) popups = InterstitialPopups::instance;
     if (popups == nullptr) return;
+    // The social and rating offers cover the banner's place: the banner is hidden.
+    for (const InterstitialPopups::Popup& candidate : popups->popups) {
+        switch (candidate.popup) {
+            case Menu::FacebookLoginGiftPopup:
+            case Menu::InviteFriendPopup:
+            case Menu::JoinedFriendsRewardPopup:
+            case Menu::RateUsPopup:
+            case Menu::FacebookLikeUsPopup:
+                if (Platform::AdNetwork* network = Zelkor::Advertising::SupersonicAdsProvider::network())
+                    network->HideBanner();
+                break;
+            default:
+                continue;
+        }
+        break;
+    }
     // Every candidate of a kind gets its condition, later rate-us and like-us ones too.
     for (InterstitialPopups::Popup& candidate : popups->popups) {
         if (auto condition = ConditionOf(candidate.popup)) candidate.additionalConditions = condition;
