@@ -5,6 +5,7 @@
 #include <string>
 
 #include "reporting/BI.h"
+#include "social/GameAchievements.h"
 #include "state/GameState.h"
 #include "state/GameStateManager.h"
 #include "ui/Menu.h"
@@ -41,7 +42,7 @@ void GameAds::GrantReward(int amount) {
     if (state != nullptr) {
         state->Coins = SaturatingAdd(state->Coins, amount);
         state->TotalCoinsEarned = SaturatingAdd(state->TotalCoinsEarned, amount);
-        // The coins achievements wait for the achievements.
+        Product::Social::GameAchievements::GrantCoinsAchievementIfEligible(state->TotalCoinsEarned);
     }
     Zelkor::GameStateManager::Save();
 

@@ -14,6 +14,8 @@
 #include "app/LevelGoal.h"
 #include "app/MenuLink.h"
 #include "app/RunSummary.h"
+#include "app/ShownScreen.h"
+#include "gameplay/GameEngine.h"
 #include "gameplay/world/Player.h"
 #include "content/GameServices.h"
 #include "content/LoadingScene.h"
@@ -38,8 +40,10 @@
 #include "platform/storage/Assets.h"
 #include "platform/storage/Storage.h"
 #include "platform/storage/WindowGeometry.h"
+#include "platform/time/Time.h"
 #include "platform/time/WallClock.h"
 #include "reporting/BI.h"
+#include "social/ui/GamesServiceScreen.h"
 #include "state/GameState.h"
 #include "state/GameStateManager.h"
 #include "ui/UIManager.h"
@@ -276,6 +280,18 @@ int Application::Main(const std::vector<std::string>& args, std::ostream& out, s
             if (const auto* ui = Zelkor::UI::UIManager::instance) {
                 summary.menu = Zelkor::Utils::EnumText(ui->currentMenu);
                 if (!ui->popups.empty()) summary.popup = Zelkor::Utils::EnumText(ui->popups.back());
+            }
+            summary.timeScale = Platform::Time::timeScale();
+            if (const auto* engine = Product::GameEngine::instance; engine && !engine->challengerId.empty())
+                summary.challenger = engine->challengerId;
+            ShownScreen shown = ShownScreen::Read();
+            summary.texts = std::move(shown.texts);
+            summary.profilePictures = std::move(shown.profilePictures);
+            if (const auto* games = Zelkor::Social::UI::GamesServiceScreen::instance) {
+                if (!games->shownName().empty()) {
+                    summary.gamesScreen = games->shownName();
+                    summary.gamesScreenRows = games->ShownRows();
+                }
             }
             if (const auto& state = Zelkor::GameState::instance) {
                 summary.games = state->Games;

@@ -40,6 +40,15 @@ std::string RunSummary::ToJsonLine() const {
                                {"frame_p99_us", s.frameP99}, {"frame_max_us", s.frameMax},
                                {"over_16_7ms", s.slowFrames}};
     }
+    line["time_scale"] = timeScale;
+    line["challenger"] = OrNull(challenger);
+    line["texts"] = texts;
+    line["profile_pictures"] = profilePictures;
+    if (gamesScreen) {
+        line["games_screen"] = {{"name", *gamesScreen}, {"rows", gamesScreenRows}};
+    } else {
+        line["games_screen"] = nullptr;
+    }
     return line.dump();
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/time/FrameStats.h"
 
@@ -31,6 +32,16 @@ struct RunSummary {
     double peakRssMb = 0;
     // With --frame-stats: the full frame figures, as "frame_stats".
     std::optional<Platform::FrameStats::Summary> frameStats;
+    // The engine's time scale at the end (0 while paused).
+    double timeScale = 1;
+    // The current challenger's id; null without one.
+    std::optional<std::string> challenger;
+    // The texts on the screen on top, and whose profile pictures it shows (ShownScreen).
+    std::vector<std::string> texts;
+    std::vector<std::string> profilePictures;
+    // The games service's screen shown at the end and the rows of its list.
+    std::optional<std::string> gamesScreen;
+    std::vector<std::string> gamesScreenRows;
 
     std::string ToJsonLine() const;
 };

@@ -7,6 +7,7 @@
 #include "content/MainSceneParts.h"
 #include "content/PhysicsLayers.h"
 #include "gameplay/world/DyingFriend.h"
+#include "gameplay/world/DyingFriendPicture.h"
 #include "gameplay/world/DyingFriendsList.h"
 #include "gameplay/world/LevelEnd.h"
 #include "gameplay/world/LevelsConfig.h"
@@ -35,6 +36,7 @@ constexpr Vector2 kTempleTriggerSize{1.2f, 10};
 constexpr float kTempleTriggerX = -0.4f;
 // The dying friend's picture inside its frame (see skeletons/README.md).
 constexpr Vector2 kFriendPicturePosition{0, 2.15f};
+constexpr float kFriendPictureSize = 0.78f;
 constexpr Vector2 kFriendTriggerSize{0.9f, 2.6f};
 
 // A skeleton on its own object under `parent`, with an animation player that records
@@ -153,9 +155,13 @@ void ActorsBuilder::BuildDyingFriend(GameObject& root, std::shared_ptr<const Ske
     root.AddComponent<Zelkor::SkeletonMultiAnimationPlayer>();
     GameObject* picture = GameObject::Create("Picture", &root);
     picture->transform().SetLocalPosition({kFriendPicturePosition.x, kFriendPicturePosition.y, 0});
-    auto& renderer = picture->AddComponent<SpriteRenderer>();
+    // The participant's face, one unit wide on a node scaled to the frame's picture area.
+    picture->transform().SetLocalScale({kFriendPictureSize, kFriendPictureSize, 1});
+    GameObject* face = GameObject::Create("Face", picture);
+    auto& renderer = face->AddComponent<SpriteRenderer>();
     renderer.SetSortingLayerName(DrawLayers::Friends);
     renderer.SetSortingOrder(1);
+    face->AddComponent<Product::Gameplay::DyingFriendPicture>().desiredSize = 1;
     auto& friendComponent = root.AddComponent<Product::Gameplay::DyingFriend>();
     friendComponent.picture = picture;
     friendComponent.soundEffect = sound;

@@ -6,6 +6,7 @@
 #include "content/EffectsCanvasBuilder.h"
 #include "content/InterstitialValues.h"
 #include "content/MainSceneParts.h"
+#include "content/GamesServiceScreenBuilder.h"
 #include "content/StoreSheetBuilder.h"
 #include "content/menus/MenuTemplates.h"
 #include "gameplay/GameInterstitialPopups.h"
@@ -67,6 +68,7 @@ void CanvasBuilder::Build(MainSceneParts& parts) {
     parts.canvas = canvasObject;
     EffectsCanvasBuilder::Build();
     StoreSheetBuilder::Build();
+    GamesServiceScreenBuilder::Build();
 }
 
 }  // namespace Content

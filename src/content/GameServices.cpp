@@ -6,6 +6,7 @@
 #include "advertising/GameAds.h"
 #include "advertising/SupersonicAdsProvider.h"
 #include "content/AdNetworkFactory.h"
+#include "content/AchievementsValues.h"
 #include "content/AdsValues.h"
 #include "content/AssetText.h"
 #include "content/NotificationValues.h"
@@ -15,12 +16,15 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/services/HttpSocialNetwork.h"
+#include "platform/services/LocalGamesService.h"
 #include "platform/services/SandboxBilling.h"
 #include "platform/settings/Settings.h"
 #include "platform/storage/Storage.h"
 #include "reporting/BI.h"
 #include "reporting/ErrorReporter.h"
 #include "social/FacebookManager.h"
+#include "social/GameAchievements.h"
+#include "social/GooglePlayManager.h"
 #include "state/GameState.h"
 #include "state/GameStateManager.h"
 #include "state/GameStateSaver.h"
@@ -51,6 +55,21 @@ void AddStore(GameObject& services) {
         billing->FailNextPurchase(BillingService::Outcome::Unreachable);
     }
     iap.SetBilling(std::move(billing));
+}
+
+// The games service's manager over the local service (its achievements and leaderboard
+// from the assets, a bad file stops the start) and the game's achievements; nothing
+// with the games service switched off.
+void AddGames(GameObject& services) {
+    const Settings& settings = Settings::Current();
+    if (!settings.ServiceEnabled("games")) return;
+    const AchievementsValues values = AchievementsValues::LoadAsset(settings);
+    auto service = std::make_unique<LocalGamesService>(
+        Storage::DataDirectory() / GameServices::kGamesFile, values.ServiceAchievements(),
+        values.ServiceLeaderboards());
+    service->SetUnreachable(settings.GamesSandboxFailure() == "unreachable");
+    services.AddComponent<Zelkor::Social::GooglePlayManager>(std::move(service));
+    values.ApplyTo(services.AddComponent<Product::Social::GameAchievements>());
 }
 
 // The ads manager on its own object kept across scene loads, with the scene's provider
@@ -105,6 +124,7 @@ bool GameServices::Start() {
     services->AddComponent<Zelkor::Engagement::NotificationsManager>().hourRanges =
         NotificationValues::LoadAsset().hourRanges;
     AddStore(*services);
+    AddGames(*services);
     AddAds();
     AddSocial(*services);
     // Receipts a stored state misses are grants lost on the way; a new player restores.

@@ -35,8 +35,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "reporting/BI.h"
+#include "social/FacebookManager.h"
 #include "social/FakeChallengersManager.h"
-#include "social/OnlineScores.h"
+#include "social/GameAchievements.h"
 #include "ui/InterstitialPopups.h"
 #include "state/GameState.h"
 #include "state/GameStateManager.h"
@@ -112,7 +113,7 @@ int GameImpl::score() {
         if (highscoreEffect != nullptr) highscoreEffect->SetActive(true);
         PlaySound(highscoreSound);
     }
-    // Score achievements wait for the achievements.
+    Product::Social::GameAchievements::GrantScoreAchievementIfEligible(score_);
     return score_;
 }
 
@@ -420,7 +421,7 @@ void GameImpl::OnGameOver() {
     if (areCoinsAddedAfterGame && state != nullptr) {
         state->Coins += static_cast<std::uint32_t>(earned);
         state->TotalCoinsEarned += static_cast<std::uint32_t>(earned);
-        // The coins achievements wait for the achievements.
+        Product::Social::GameAchievements::GrantCoinsAchievementIfEligible(state->TotalCoinsEarned);
     }
 
     if (highscoreBroken_ && score_ > 0 && state != nullptr) {
@@ -445,7 +446,7 @@ void GameImpl::OnGameOver() {
             winChallengeToken_ = UIManager::OnAfterPopupHidden.Add(
                 [this](Menu popup) { OnWinChallengePopupHidden(popup); });
             Zelkor::Reporting::EventRecord victory = Zelkor::Reporting::BI::GetDataObject();
-            victory->Set("FBID", Zelkor::Social::OnlineScores::CurrentUserId());
+            victory->Set("FBID", Zelkor::Social::FacebookManager::CurrentUserId());
             Zelkor::Reporting::BI::Event("FBChallengeVictory", victory);
         } else {
             engine->FetchChallenger();
@@ -566,7 +567,7 @@ void GameImpl::OnCollectedCoins(int value) {
         const int paid = State()->DoubleCoins ? 2 * value : value;
         State()->Coins += static_cast<std::uint32_t>(paid);
         State()->TotalCoinsEarned += static_cast<std::uint32_t>(paid);
-        // The coins achievements wait for the achievements.
+        Product::Social::GameAchievements::GrantCoinsAchievementIfEligible(State()->TotalCoinsEarned);
     }
     PlayRandomSound(sunstoneTakenSounds);
 }

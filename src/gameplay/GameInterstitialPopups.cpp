@@ -1,9 +1,11 @@
 #include "gameplay/GameInterstitialPopups.h"
 
+#include "advertising/SupersonicAdsProvider.h"
 #include "gameplay/GameEngine.h"
 #include "gameplay/GameImpl.h"
+#include "platform/services/AdNetwork.h"
 #include "platform/settings/Settings.h"
-#include "social/OnlineScores.h"
+#include "social/FacebookManager.h"
 #include "state/GameState.h"
 #include "ui/InterstitialPopups.h"
 #include "utils/TimeUtils.h"
@@ -19,7 +21,7 @@ using Zelkor::UI::InterstitialPopups;
 using Zelkor::UI::Menu;
 
 bool LoggedIn() {
-    return Zelkor::Social::OnlineScores::LoggedIn();
+    return Zelkor::Social::FacebookManager::LoggedIn();
 }
 
 // The last run reached its level's end, from level 3 on, and the player is still on the
@@ -49,7 +51,9 @@ std::function<bool()> ConditionOf(Menu popup) {
         case Menu::FacebookLoginGiftPopup:
             return [] {
                 const GameState* state = GameState::instance.get();
-                return state != nullptr && !LoggedIn() && !state->LoggedInToFacebook;
+                // Only with a network to log in to.
+                return state != nullptr && Zelkor::Social::FacebookManager::instance != nullptr &&
+                       !LoggedIn() && !state->LoggedInToFacebook;
             };
         case Menu::StarterPackPopup:
             return [] {
@@ -81,10 +85,35 @@ std::function<bool()> ConditionOf(Menu popup) {
 
 }  // namespace
 
+void GameInterstitialPopups::Awake() {
+    // The first menu may choose its popup before this component starts.
+    SetConditions();
+}
+
 void GameInterstitialPopups::Start() {
+    SetConditions();
+}
+
+void GameInterstitialPopups::SetConditions() {
     auto* popups = GetComponent<InterstitialPopups>();
     if (popups == nullptr) popups = InterstitialPopups::instance;
     if (popups == nullptr) return;
+    // The social and rating offers cover the banner's place: the banner is hidden.
+    for (const InterstitialPopups::Popup& candidate : popups->popups) {
+        switch (candidate.popup) {
+            case Menu::FacebookLoginGiftPopup:
+            case Menu::InviteFriendPopup:
+            case Menu::JoinedFriendsRewardPopup:
+            case Menu::RateUsPopup:
+            case Menu::FacebookLikeUsPopup:
+                if (Platform::AdNetwork* network = Zelkor::Advertising::SupersonicAdsProvider::network())
+                    network->HideBanner();
+                break;
+            default:
+                continue;
+        }
+        break;
+    }
     // Every candidate of a kind gets its condition, later rate-us and like-us ones too.
     for (InterstitialPopups::Popup& candidate : popups->popups) {
         if (auto condition = ConditionOf(candidate.popup)) candidate.additionalConditions = condition;

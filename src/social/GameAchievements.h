@@ -2,11 +2,13 @@
 
 #include <cstdint>
 
+#include "platform/core/Event.h"
 #include "social/GooglePlayAchievements.h"
 
 namespace Product::Social {
 
-// The game's achievements: score thresholds and total-coins thresholds.
+// The game's achievements: score thresholds and total-coins thresholds. Unlocks that
+// waited for a sign-in go out when the player signs in.
 class GameAchievements : public Zelkor::Social::GooglePlayAchievements {
 public:
     static GameAchievements* instance;
@@ -20,6 +22,9 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    Platform::EventToken loggedInToken_ = 0;
 };
 
 }  // namespace Product::Social

@@ -9,6 +9,8 @@
 namespace Zelkor::Social {
 
 // Unlocks the games service's achievements whose thresholds a reported value reached.
+// An entry passed while the player is signed out is granted for the launch but its unlock
+// waits: GrantWaiting sends it once the player signs in.
 class GooglePlayAchievements : public Platform::Component {
 public:
     struct Achievement {
@@ -16,6 +18,8 @@ public:
         std::string id;
         int value = 0;
         bool wasGranted = false;
+        // The unlock went to the games service (false while it waits for a sign-in).
+        bool wasSent = false;
     };
     struct AchievementsList {
         // Ascending by value.
@@ -23,8 +27,14 @@ public:
         int index = 0;
     };
 
+    // Grants every entry from `list.index` on whose value `value` reached.
     static void GrantAchievementIfEligible(long long value, AchievementsList& list);
     static void GrantAchievement(Achievement& achievement);
+    // Sends the unlocks of granted entries that waited for a sign-in (signed in only).
+    static void GrantWaiting(AchievementsList& list);
+
+private:
+    static void SendUnlock(Achievement& achievement);
 };
 
 }  // namespace Zelkor::Social

@@ -17,6 +17,9 @@
 #include "gameplay/ui/GameRestarter.h"
 #include "gameplay/ui/product/LevelsConditionalMenuButton.h"
 #include "platform/scene/GameObject.h"
+#include "social/GooglePlayManager.h"
+#include "social/ui/AchievementsButton.h"
+#include "social/ui/LeaderboardButton.h"
 #include "ui/InterstitialPopupChooser.h"
 #include "ui/ZelkorMenu.h"
 
@@ -116,6 +119,19 @@ void MainMenuTemplate::Build(GameObject& root) {
     // The starter-pack offer while it is open, under the double-gems offer, clear of the
     // tagline, the best score and the lottery.
     OfferEntries::StarterPack(root, W::kTopRight, {-345, -144});
+
+    // The games service's screens, under the offers in the middle, with the service only.
+    if (Zelkor::Social::GooglePlayManager::instance != nullptr) {
+        GameObject& online = W::Node("Online", root, W::kTop, {60, -300}, {300, 58});
+        GameObject& leaderboard = W::TextButton("LeaderboardButton", online, W::kLeft, {0, 0},
+                                                {146, 58}, "Best scores", Style::Teal, Icon::None, 18);
+        leaderboard.AddComponent<Zelkor::Social::UI::LeaderboardButton>();
+        GameObject& achievements = W::TextButton("AchievementsButton", online, W::kRight, {0, 0},
+                                                 {146, 58}, "Achievements", Style::Teal, Icon::None,
+                                                 18);
+        achievements.AddComponent<Zelkor::Social::UI::AchievementsButton>();
+        W::Slide(online, Edge::Top, Edge::Top);
+    }
 }
 
 }  // namespace Content::Menus

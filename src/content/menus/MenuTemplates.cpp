@@ -12,12 +12,15 @@
 #include "content/menus/DoubleGemsPopupTemplate.h"
 #include "content/menus/ExitPopupTemplate.h"
 #include "content/menus/FacebookLikeUsPopupTemplate.h"
+#include "content/menus/FacebookLoginGiftPopupTemplate.h"
 #include "content/menus/GameGuiMenuTemplate.h"
 #include "content/menus/GameOverMenuTemplate.h"
 #include "content/menus/GiftMenuTemplate.h"
 #include "content/menus/GoToShopPopupTemplate.h"
 #include "content/menus/LotteryMenuTemplate.h"
 #include "content/menus/InformationPopupTemplate.h"
+#include "content/menus/InviteFriendPopupTemplate.h"
+#include "content/menus/JoinedFriendsRewardPopupTemplate.h"
 #include "content/menus/LevelsMenuTemplate.h"
 #include "content/menus/MainMenuTemplate.h"
 #include "content/menus/MenuBackdrop.h"
@@ -83,6 +86,9 @@ constexpr Screen kScreens[] = {
     {Menu::StaticAdPopup, &StaticAdPopupTemplate::Build},
     {Menu::RewardedVideoRewardPopup, &RewardedVideoRewardPopupTemplate::Build},
     {Menu::CrossPromoImagePopup, &CrossPromoImagePopupTemplate::Build},
+    {Menu::FacebookLoginGiftPopup, &FacebookLoginGiftPopupTemplate::Build},
+    {Menu::InviteFriendPopup, &InviteFriendPopupTemplate::Build},
+    {Menu::JoinedFriendsRewardPopup, &JoinedFriendsRewardPopupTemplate::Build},
 };
 
 struct Part {
@@ -193,6 +199,10 @@ const std::vector<MenuTemplates::ButtonSpot>& MenuTemplates::ButtonSpots() {
         {Menu::RewardedVideoRewardPopup, "OkButton", {480, 166}},
         {Menu::CrossPromoImagePopup, "OpenButton", {480, 126}},
         {Menu::CrossPromoImagePopup, "CloseButton", {734, 460}},
+        // Their main buttons show only with a social network.
+        {Menu::FacebookLoginGiftPopup, "LaterButton", {350, 168}},
+        {Menu::InviteFriendPopup, "LaterButton", {350, 178}},
+        {Menu::JoinedFriendsRewardPopup, "OkButton", {480, 156}},
     };
     return spots;
 }

@@ -46,7 +46,9 @@ namespace Content::Menus {
 //                     double gems are not owned), "StarterPackButton" with "TimeText" (to
 //                     StarterPackPopup, while the starter-pack offer is open),
 //                     "RewardedVideoButton" (shared part "MainMenuRewardedVideo"; plays a
-//                     rewarded video, "Watch a video: +40 gems", while one can be shown)
+//                     rewarded video, "Watch a video: +40 gems", while one can be shown),
+//                     with the games service "Online" with "LeaderboardButton" and
+//                     "AchievementsButton" (its best-score and achievements screens)
 // GameGuiMenu         "InputGroup"/"InputArea" (full-screen touch surface; left half
 //                     jumps, right half shoots), "ScorePlate"/"ScoreCounter",
 //                     "BestScore"/"BestValue" (best-score marker), in its place while
@@ -69,7 +71,11 @@ namespace Content::Menus {
 //                     "RewardedVideoButton" (as on MainMenu)
 // SettingsMenu        "MusicButton", "SoundButton", "PurchasesRow" with
 //                     "RestoreTransactionsButton" (restores the store's purchases; the row
-//                     is hidden without a store), "Version", "BackButton"
+//                     is hidden without a store), "Version", "BackButton"; with an online
+//                     service the card "OnlinePanel" right of it: "FriendsRow" with
+//                     "FacebookLoginButton" ("Log in"/"Log out" of the social network) and
+//                     "LoginReward" (the first log-in's gems, while they wait),
+//                     "AchievementsRow" with "GooglePlayLoginButton" (the games service)
 // StatisticsMenu      "BestScoreValue", "GamesValue", "LongestRunValue", "MostGemsValue",
 //                     "TotalGemsValue", "BackButton"
 // CreditsMenu         "Lines", "BackButton"

@@ -5,6 +5,7 @@
 #include "audio/AudioManager.h"
 #include "gameplay/GameEngine.h"
 #include "gameplay/GameImpl.h"
+#include "gameplay/world/DyingFriendPicture.h"
 #include "gameplay/world/SkeletonAnimationPlayer.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
@@ -36,7 +37,12 @@ void DyingFriend::Reset() {
         position.x = run->GetXFromDistanceInLevel(run->GetDistanceInCurrentLevel(score));
         transform().SetPosition(position);
     }
-    // Showing the participant's profile picture waits for the social screens.
+    if (picture != nullptr) {
+        if (auto* face = picture->GetComponentInChildren<DyingFriendPicture>(true)) {
+            face->userId = userId;
+            face->Refresh();
+        }
+    }
     if (skeletonPlayer != nullptr) skeletonPlayer->SetAnimation(STAND, true);
     triggered = false;
 }

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace Platform {
 
@@ -374,10 +375,21 @@ struct HttpClient::Impl {
     }
 };
 
+namespace {
+
+// The clients alive, all on the main thread.
+std::vector<const HttpClient*>& LiveClients() {
+    static std::vector<const HttpClient*> clients;
+    return clients;
+}
+
+}  // namespace
+
 HttpClient::HttpClient(const std::string& version) : impl_(std::make_unique<Impl>()) {
     InitCurlOnce();
     impl_->multi = curl_multi_init();
     if (impl_->multi == nullptr) throw std::runtime_error("curl_multi_init failed");
+    LiveClients().push_back(this);
     impl_->userAgent = "Mirk-Zal/" + version;
 }
 
@@ -386,6 +398,7 @@ void HttpClient::SetVersion(const std::string& version) {
 }
 
 HttpClient::~HttpClient() {
+    std::erase(LiveClients(), this);
     for (auto& [id, transfer] : impl_->running) impl_->Release(*transfer);
     impl_->running.clear();
     curl_multi_cleanup(impl_->multi);
@@ -438,6 +451,12 @@ void HttpClient::Poll() {
 
 std::size_t HttpClient::Pending() const {
     return impl_->running.size() + impl_->finished.size();
+}
+
+std::size_t HttpClient::RunningEverywhere() {
+    std::size_t running = 0;
+    for (const HttpClient* client : LiveClients()) running += client->impl_->running.size();
+    return running;
 }
 
 bool HttpClient::IsUrlAllowed(const std::string& url) {

@@ -71,6 +71,10 @@ public:
     // Requests whose callback has not run yet (running or finished and waiting for Poll).
     std::size_t Pending() const;
 
+    // Requests still in transfer (not yet finished) in every client alive, for a front end
+    // that keeps its simulated clock from running ahead of the network.
+    static std::size_t RunningEverywhere();
+
     // Whether `url` has a scheme this client speaks: "http://" or "https://" (any case).
     static bool IsUrlAllowed(const std::string& url);
 

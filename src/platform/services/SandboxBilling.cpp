@@ -1,7 +1,6 @@
 #include "platform/services/SandboxBilling.h"
 
 #include <algorithm>
-#include <system_error>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -50,54 +49,10 @@ std::string ReceiptsJson(const std::vector<std::string>& receipts) {
 }  // namespace
 
 SandboxBilling::SandboxBilling(std::filesystem::path receiptsFile)
-    : file_(std::move(receiptsFile)) {
-    Load();
-}
-
-void SandboxBilling::Load() {
-    std::error_code error;
-    const bool exists = std::filesystem::exists(file_, error);
-    if (error) {
-        writable_ = false;
-        Log::Warning("Billing: cannot look for \"" + file_.string() + "\": " + error.message() +
-                     "; the receipts there are left alone");
-        return;
-    }
-    if (!exists) return;
-    const std::uintmax_t size = std::filesystem::file_size(file_, error);
-    if (!error && size > kMaxFileBytes) {
-        KeepAside("it is larger than the limit of " + std::to_string(kMaxFileBytes) + " bytes");
-        return;
-    }
-    std::string text;
-    try {
-        text = Storage::ReadAllText(file_, kMaxFileBytes);
-    } catch (const Exception& e) {
-        writable_ = false;
-        Log::Warning(std::string("Billing: ") + e.what() + "; the receipts there are left alone");
-        return;
-    }
-    try {
-        receipts_ = ParseReceipts(text);
-    } catch (const FormatException& e) {
-        KeepAside(e.what());
-    }
-}
-
-void SandboxBilling::KeepAside(const std::string& reason) {
-    std::filesystem::path aside;
-    try {
-        aside = Storage::MoveAside(file_);
-    } catch (const Exception& e) {
-        // Nothing is written over a file that could not be kept.
-        writable_ = false;
-        Log::Warning("Billing: \"" + file_.string() + "\" is damaged (" + reason + ") and " +
-                     e.what() + "; no purchase can be kept until it is mended");
-        return;
-    }
-    keptAside_ = aside;
-    Log::Warning("Billing: \"" + file_.string() + "\" is damaged (" + reason +
-                 "); it was kept as \"" + aside.string() + "\" and the store starts without receipts");
+    : file_(std::move(receiptsFile), kMaxFileBytes,
+            {"Billing", "the receipts there", "the store starts without receipts",
+             "no purchase can be kept"}) {
+    file_.Load([this](const std::string& text) { receipts_ = ParseReceipts(text); });
 }
 
 void SandboxBilling::Purchase(const std::string& productId, bool consumable, Callback done) {
@@ -136,14 +91,14 @@ void SandboxBilling::Confirm() {
         return;
     }
     if (!open_->consumable && !IsOwned(open_->productId)) {
-        if (!writable_) {
+        if (!file_.writable()) {
             Finish(Outcome::Unreachable);
             return;
         }
         std::vector<std::string> receipts = receipts_;
         receipts.push_back(open_->productId);
         try {
-            Storage::AtomicWrite(file_, ReceiptsJson(receipts));
+            Storage::AtomicWrite(file_.path(), ReceiptsJson(receipts));
         } catch (const Exception& e) {
             Log::Warning(std::string("Billing: the receipt was not kept, so the purchase of \"") +
                          open_->productId + "\" failed: " + e.what());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/services/BillingService.h"
+#include "platform/services/ServiceDataFile.h"
 
 namespace Platform {
 
@@ -39,7 +40,7 @@ public:
     void FailNextPurchase(Outcome failure);
 
     // Where a damaged receipts file was kept, when one was.
-    const std::optional<std::filesystem::path>& KeptAside() const { return keptAside_; }
+    const std::optional<std::filesystem::path>& KeptAside() const { return file_.keptAside(); }
 
 private:
     struct Open {
@@ -48,16 +49,12 @@ private:
         Callback done;
     };
 
-    void Load();
-    void KeepAside(const std::string& reason);
     void Finish(Outcome outcome);
 
-    std::filesystem::path file_;
+    ServiceDataFile file_;
     std::vector<std::string> receipts_;
     std::optional<Open> open_;
     std::optional<Outcome> nextFailure_;
-    std::optional<std::filesystem::path> keptAside_;
-    bool writable_ = true;
 };
 
 }  // namespace Platform

@@ -1,14 +1,17 @@
 #include "social/ui/ChallengerNameText.h"
 
 #include "gameplay/GameEngine.h"
+#include "social/FacebookUserDetails.h"
 #include "social/FakeChallengersManager.h"
 #include "social/IUserDetailsStore.h"
 
 namespace Product::UI {
 
 std::string ChallengerNameText::NameOf(const std::string& id, const std::string& fallback) {
+    if (auto details = Zelkor::Social::FacebookUserDetails::Get(id); details && !details->firstName.empty())
+        return details->firstName;
     if (std::string cached = Zelkor::Social::IUserDetailsStore::CachedName(id); !cached.empty())
-        return cached;
+        return cached.substr(0, cached.find(' '));
     const FakeChallenger* challenger = FakeChallengersManager::Find(id);
     return challenger != nullptr && !challenger->name.empty() ? challenger->name : fallback;
 }

@@ -19,7 +19,9 @@ public:
     // Whether it may be shown; set when created.
     bool isEnabled = false;
 
-    // The name of the participant `id`, else `fallback`.
+    // The short name of the participant `id`: the cached first name, else the first word
+    // of the cached name (a friend the network names in full only; the screens' name
+    // lines hold one word), else a generated challenger's roster name, else `fallback`.
     static std::string NameOf(const std::string& id, const std::string& fallback);
 
     // The challenger's name in `format`.

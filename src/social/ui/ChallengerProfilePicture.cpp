@@ -2,12 +2,13 @@
 
 #include "gameplay/GameEngine.h"
 #include "platform/canvas/Image.h"
-#include "platform/core/Log.h"
+#include "platform/canvas/RectTransform.h"
+#include "platform/render/Picture.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
 #include "social/FakeChallengersManager.h"
-#include "social/IUserDetailsStore.h"
 #include "social/ui/GeneratedAvatar.h"
+#include "social/ui/RoundPicture.h"
 
 namespace Product::UI {
 
@@ -15,38 +16,40 @@ std::string ChallengerProfilePicture::GetUserId() {
     return GameEngine::instance != nullptr ? GameEngine::instance->challengerId : std::string();
 }
 
-std::shared_ptr<const Platform::Sprite> ChallengerProfilePicture::PictureOf(const std::string& id) {
+std::shared_ptr<const Platform::Sprite> ChallengerProfilePicture::FallbackFace(const std::string& id,
+                                                                               bool everyone) {
     if (id.empty()) return nullptr;
-    if (std::shared_ptr<Platform::Picture> cached = Zelkor::Social::IUserDetailsStore::CachedPicture(id))
-        return Platform::Sprite::FromPicture(std::move(cached));
-    const FakeChallenger* challenger = FakeChallengersManager::Find(id);
-    if (challenger == nullptr) return nullptr;
-    if (challenger->picture) return Platform::Sprite::FromPicture(challenger->picture);
-    return GeneratedAvatar::For(id);
-}
-
-void ChallengerProfilePicture::Refresh() {
-    if (image_ == nullptr) return;
-    std::shared_ptr<const Platform::Sprite> picture = PictureOf(GetUserId());
-    image_->SetSprite(picture ? std::move(picture) : placeholder_);
+    if (const FakeChallenger* challenger = FakeChallengersManager::Find(id)) {
+        if (challenger->picture) return Platform::Sprite::FromPicture(challenger->picture);
+        return GeneratedAvatar::For(id);
+    }
+    return everyone ? GeneratedAvatar::For(id) : nullptr;
 }
 
 void ChallengerProfilePicture::Awake() {
-    DrawableBase::Awake();
+    UIFacebookProfilePicture::Awake();
     image_ = GetComponent<Platform::Image>();
-    if (image_ == nullptr) {
-        Platform::Log::Warning("The profile picture \"" + gameObject().name() + "\" has no image");
+    desiredSize = static_cast<int>(Platform::RectTransform::Of(gameObject()).sizeDelta().x);
+}
+
+void ChallengerProfilePicture::Refresh() {
+    if (GetUserId() != shownId_) SetTexture(nullptr);
+    UIFacebookProfilePicture::Refresh();
+}
+
+void ChallengerProfilePicture::SetTexture(const std::shared_ptr<const Platform::Picture>& texture) {
+    shownId_ = GetUserId();
+    if (texture && texture != imagePlacholder) {
+        // Square pictures in the round frames.
+        UIFacebookProfilePicture::SetTexture(RoundPicture::Of(texture));
         return;
     }
-    placeholder_ = image_->sprite();
-}
-
-void ChallengerProfilePicture::OnEnable() {
-    Refresh();
-}
-
-void ChallengerProfilePicture::OnDraw() {
-    Refresh();
+    std::shared_ptr<const Platform::Sprite> face = FallbackFace(GetUserId(), FaceForEveryone());
+    if (face && image_ != nullptr) {
+        image_->SetSprite(std::move(face));
+        return;
+    }
+    UIFacebookProfilePicture::SetTexture(texture);
 }
 
 }  // namespace Product::UI

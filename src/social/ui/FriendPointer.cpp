@@ -9,7 +9,8 @@
 #include "platform/canvas/Text.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
-#include "social/IUserDetailsStore.h"
+#include "social/FakeChallengersManager.h"
+#include "social/ui/ChallengerNameText.h"
 #include "social/ui/LeaderboardProfilePicture.h"
 #include "state/GameState.h"
 
@@ -24,6 +25,15 @@ float FriendPointer::GetXFromProgress(float progress) const {
     return a * static_cast<float>(levelsXDistance) +
            static_cast<float>(level1X + levelButtonWidth / 2) +
            static_cast<float>(levelButtonWidth * static_cast<int>(a));
+}
+
+std::string FriendPointer::PlateName(const std::string& id, bool player) {
+    // The player is "You" (the default player's name) under any id.
+    if (player && FakeChallengersManager::instance != nullptr &&
+        !FakeChallengersManager::instance->defaultPlayerName.empty()) {
+        return FakeChallengersManager::instance->defaultPlayerName;
+    }
+    return ChallengerNameText::NameOf(id, "");
 }
 
 bool FriendPointer::ShouldDraw() {
@@ -41,8 +51,7 @@ void FriendPointer::OnDraw() {
         picture->Refresh();
     }
     if (nameText != nullptr) {
-        const std::string name =
-            Zelkor::Social::IUserDetailsStore::CachedName(engine.leaderboard.GetID(index));
+        const std::string name = PlateName(engine.leaderboard.GetID(index), isPlayer);
         if (!name.empty()) nameText->SetText(name);
     }
     score = isPlayer ? engine.previousHighscore : engine.leaderboard.GetScore(index);

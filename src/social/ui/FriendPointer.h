@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/Vector2.h"
 #include "ui/DrawableBase.h"
 
@@ -30,7 +32,7 @@ public:
     // Shown only on the player's pointer.
     Platform::GameObject* playerFrame = nullptr;
     LeaderboardProfilePicture* picture = nullptr;
-    // The participant's cached display name; left as it is when none is known.
+    // The participant's name for the plate (PlateName); left as it is when none is known.
     Platform::Text* nameText = nullptr;
 
     // The drawn state.
@@ -44,6 +46,9 @@ public:
     // The x of a progress (LevelsConfig::GetProgressInLevel): a whole level number sits at
     // that level's button, a part of a level along the gap after it.
     float GetXFromProgress(float progress) const;
+    // The name on a pointer's plate: the default player's name for the player, else the
+    // participant's short name (ChallengerNameText::NameOf); empty when none is known.
+    static std::string PlateName(const std::string& id, bool player);
 
     // isEnabled and 0 <= index < the board's Count; false without a game engine.
     bool ShouldDraw() override;

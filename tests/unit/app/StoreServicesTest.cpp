@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ServicesLaunch.h"
 #include "content/GameServices.h"
 #include "economy/GameIAP.h"
 #include "economy/IAP.h"
@@ -40,16 +41,9 @@ TEST(StoreServices, TheSettingsChooseTheStoreAndHowItsNextPurchaseEnds) {
          {Result::Failed, Result::Completed}},
         {R"({"services": {"billing": false}})", false, {Result::Unavailable, Result::Unavailable}},
     };
-    const bool echo = Platform::Log::Echo();
-    Platform::Log::SetEcho(false);
-    const Platform::Settings saved = Platform::Settings::Current();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.settings);
-        TestSupport::TempDir data;
-        Platform::Storage::SetDataDirectory(data.Path());
-        Zelkor::GameStateManager::Reset();
-        Platform::Settings::Current() = saved;
-        Platform::Settings::Current().LoadText(c.settings);
+        AppTest::ServicesLaunch launch(c.settings);
         std::vector<Result> results;
         const auto token = IAP::OnPurchaseEnded.Add(
             [&](const std::string&, Result result) { results.push_back(result); });
@@ -74,15 +68,10 @@ TEST(StoreServices, TheSettingsChooseTheStoreAndHowItsNextPurchaseEnds) {
         IAP::OnPurchaseEnded.Remove(token);
         IAP::waitingForResponse = false;
         EXPECT_EQ(results, c.results);
-        const bool kept = std::filesystem::exists(data / Content::GameServices::kReceiptsFile);
+        const bool kept =
+            std::filesystem::exists(launch.data / Content::GameServices::kReceiptsFile);
         EXPECT_EQ(kept, c.available);
-        Zelkor::GameStateManager::Reset();
-        Zelkor::Reporting::BI::Reset();
-        Zelkor::GameState::instance.reset();
     }
-    Platform::Settings::Current() = saved;
-    Platform::Storage::SetDataDirectory({});
-    Platform::Log::SetEcho(echo);
 }
 
 }  // namespace StoreServicesTests

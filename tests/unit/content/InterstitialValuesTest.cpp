@@ -37,7 +37,7 @@ TEST(InterstitialValues, TheBuiltInFileReadsAndBadValuesAreNamed) {
     };
     const Case cases[] = {
         {R"({"popups": [{"popup": "NoSuchPopup"}]})", "popups[0].popup"},
-        {R"({"popups": [{"popup": "InviteFriendPopup"}]})", "has no screen"},
+        {R"({"popups": [{"popup": "HomeMenu"}]})", "has no screen"},
         {R"({"popups": [{"popup": "ExitPopup", "chance": 1.5}]})", "popups[0].chance"},
         {R"({"popups": [{"popup": "ExitPopup", "gamesBetweenOccurrences": -1}]})",
          "popups[0].gamesBetweenOccurrences"},

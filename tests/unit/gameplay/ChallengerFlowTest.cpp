@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "GameImplTestSupport.h"
+#include "OnlineServicesFakes.h"
 #include "gameplay/GameEngine.h"
 #include "platform/canvas/Canvas.h"
 #include "social/Leaderboard.h"
-#include "social/OnlineScores.h"
+#include "social/FacebookManager.h"
+#include "social/GooglePlayManager.h"
 #include "state/GameState.h"
 #include "ui/InterstitialPopups.h"
 #include "ui/UIManager.h"
@@ -21,24 +23,9 @@ using Product::GameEngine;
 using Zelkor::UI::InterstitialPopups;
 using Zelkor::UI::Menu;
 
-// Records what the game asks of the online services.
-class RecordingOnline : public Zelkor::Social::OnlineScores {
-public:
-    bool IsLoggedIn() const override { return loggedIn; }
-    std::string UserId() const override { return loggedIn ? "u1" : ""; }
-    void FetchScores() override { ++fetches; }
-    void PostSocialScore(std::uint32_t score) override { social.push_back(score); }
-    void PostGamesScore(std::uint32_t score) override { games.push_back(score); }
-    void FetchPicture(const std::string& id, int) override { pictures.push_back(id); }
-
-    bool loggedIn = false;
-    int fetches = 0;
-    std::vector<std::uint32_t> social, games;
-    std::vector<std::string> pictures;
-};
-
 // An engine whose board the tests lay out by hand (a 500-long first level), a menu
-// manager with the challenge popup's screen, and the online services recorded.
+// manager with the challenge popup's screen, and both online services over stand-ins
+// (logged out until a test logs in).
 class ChallengerFlow : public RunTesting::RunWorld {
 protected:
     ChallengerFlow() {
@@ -55,9 +42,10 @@ protected:
         Challengers();
         engine = &Inactive<GameEngine>("Engine");
         engine->gameObject().SetActive(true);
-        Zelkor::Social::OnlineScores::current = &online;
+        const OnlineTesting::OnlineServices services = OnlineTesting::OnlineServices::Connect();
+        social = services.social;
+        games = services.games;
     }
-    ~ChallengerFlow() override { Zelkor::Social::OnlineScores::current = nullptr; }
 
     // Only the given participants and the player, with the player's best score.
     void Board(std::uint32_t best, const std::vector<std::pair<std::string, std::uint32_t>>& others) {
@@ -69,7 +57,8 @@ protected:
         engine->lastChallengerId.clear();
     }
 
-    RecordingOnline online;
+    OnlineTesting::FakeSocialNetwork* social = nullptr;
+    OnlineTesting::FakeGamesService* games = nullptr;
     Zelkor::UI::UIManager* manager = nullptr;
     InterstitialPopups* popups = nullptr;
     GameEngine* engine = nullptr;
@@ -98,28 +87,28 @@ TEST_F(ChallengerFlow, TheNearestParticipantAboveTheBestScoreIsTheChallenger) {
 
 TEST_F(ChallengerFlow, WhileLoggedInTheChallengerWaitsForTheFriendsScores) {
     Board(200, {{"A", 300}});
-    online.loggedIn = true;
+    social->loggedIn = true;
     engine->FetchChallenger();
-    EXPECT_EQ(online.fetches, 1);
     EXPECT_TRUE(engine->challengerId.empty());
+    EXPECT_FALSE(social->requests.empty());  // the friends' scores are asked for
 }
 
 TEST_F(ChallengerFlow, TheBestScoreGoesOnTheBoardAndOnlineOnlyUpToTheLimit) {
-    online.loggedIn = true;
+    games->signedIn = true;
     Board(0, {});
     state->Highscore = 110000;
     engine->PostScore();
     state->Highscore = 110001;
     engine->PostScore();
     EXPECT_EQ(engine->leaderboard.GetPlayerScore(), 110001);
-    EXPECT_EQ(online.social, (std::vector<std::uint32_t>{110000}));
-    EXPECT_EQ(online.games, (std::vector<std::uint32_t>{110000}));
+    ASSERT_EQ(games->scores.size(), 1u);
+    EXPECT_EQ(games->scores[0].score, 110000);
 
-    online.loggedIn = false;  // the games service still gets it
+    games->signedIn = false;  // signed out, the games service gets nothing
     state->Highscore = 5;
     engine->PostScore();
-    EXPECT_EQ(online.social.size(), 1u);
-    EXPECT_EQ(online.games.back(), 5u);
+    EXPECT_EQ(games->scores.size(), 1u);
+    EXPECT_EQ(engine->leaderboard.GetPlayerScore(), 5);
 }
 
 TEST_F(ChallengerFlow, AChallengerIsAnnouncedOnceAndARefusedPopupAnnouncesNothing) {
@@ -136,7 +125,6 @@ TEST_F(ChallengerFlow, AChallengerIsAnnouncedOnceAndARefusedPopupAnnouncesNothin
     EXPECT_TRUE(engine->SetChallengerInterstitialPopup());
     EXPECT_EQ(manager->interstitialPopup, Menu::ChallengeFriendPopup);
     EXPECT_EQ(engine->lastChallengerId, "B");
-    EXPECT_EQ(online.pictures, (std::vector<std::string>{"B"}));
     ASSERT_EQ(Events("FBChallenger").size(), 1u);
     EXPECT_EQ(Events("FBChallenger")[0]->Get("score").ToString(), "300");
 

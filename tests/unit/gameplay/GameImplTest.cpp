@@ -38,6 +38,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
+#include "social/GameAchievements.h"
 #include "ui/Menu.h"
 #include "ui/InterstitialPopups.h"
 #include "ui/UIManager.h"
@@ -332,6 +333,42 @@ protected:
         return out;
     }
 };
+
+// The score as the run reads it, and the gems total whenever the run credits gems, reach
+// the achievements (here signed out, so only their lists move).
+TEST_F(GameImplRunnerTest, TheRunOffersItsScoreAndTheCreditedGemsTotalToTheAchievements) {
+    using Kind = Zelkor::Social::SocialConfig::Achievement;
+    auto& achievements = Platform::GameObject::Create("Achievements")
+                             ->AddComponent<Product::Social::GameAchievements>();
+    for (const bool addedAfterGame : {false, true}) {
+        SCOPED_TRACE(addedAfterGame ? "after the game" : "at once");
+        achievements.scoreAchievements = {};
+        achievements.scoreAchievements.achievements = {{Kind::Score100, "s100", 100, false, false},
+                                                       {Kind::Score500, "s500", 500, false, false},
+                                                       {Kind::Score1000, "s1000", 1000, false, false}};
+        achievements.coinsAchievements = {};
+        achievements.coinsAchievements.achievements = {{Kind::Coins1000, "c45", 45, false, false}};
+        run->areCoinsAddedAfterGame = addedAfterGame;
+        state->DoubleCoins = false;
+        state->CurrentLevel = 2;
+        state->TotalCoinsEarned = 40;
+        run->StartNewGame();
+        run->showingTutorial = false;
+        ASSERT_TRUE(run->isRunning());
+        MovePlayerTo(run->startScoreFromDistance);
+        EXPECT_EQ(run->score(), 500);
+        EXPECT_EQ(achievements.scoreAchievements.index, 2) << "level 2 starts at 500";
+        MovePlayerTo(run->GetXFromDistanceInLevel(500));
+        EXPECT_EQ(run->score(), 1000);
+        EXPECT_EQ(achievements.scoreAchievements.index, 3);
+        run->OnCollectedCoins(5);
+        EXPECT_EQ(achievements.coinsAchievements.index, addedAfterGame ? 0 : 1);
+        run->OnGameOver();
+        EXPECT_EQ(state->TotalCoinsEarned, 45u);
+        EXPECT_EQ(achievements.coinsAchievements.index, 1);
+    }
+    Platform::GameObject::DestroyImmediate(&achievements.gameObject());
+}
 
 TEST_F(GameImplRunnerTest, ATutorialRunHasNoTempleUntilItEnds) {
     run->showingTutorial = true;

@@ -136,6 +136,16 @@ protected:
         return found;
     }
 
+    // The state as the last save wrote it (null when none was written).
+    static std::shared_ptr<Zelkor::GameState> SavedState() {
+        std::shared_ptr<Zelkor::GameState> live = Zelkor::GameState::instance;
+        Zelkor::GameState::instance = nullptr;
+        Zelkor::GameStateManager::LoadFromPath(Zelkor::GameStateManager::path(), false);
+        std::shared_ptr<Zelkor::GameState> saved = Zelkor::GameState::instance;
+        Zelkor::GameState::instance = live;
+        return saved;
+    }
+
     // The volume of a music channel of the audio manager.
     float MusicVolume(int channel) const {
         return audio->musicSources.at(static_cast<std::size_t>(channel))->volume();

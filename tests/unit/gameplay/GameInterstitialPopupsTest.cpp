@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
+#include "OnlineServicesFakes.h"
+#include "advertising/SupersonicAdsProvider.h"
 #include "gameplay/GameInterstitialPopups.h"
+#include "support/FakeAdNetwork.h"
+#include "utils/EnumNames.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "state/GameState.h"
@@ -68,10 +73,53 @@ TEST_F(GameInterstitialPopupsTest, TheLogInGiftWaitsForAPlayerWhoNeverLoggedIn) 
     Add(Menu::FacebookLoginGiftPopup);
     Add(Menu::InviteFriendPopup);
     Start();
-    EXPECT_EQ(InterstitialPopups::GetPopup(), Menu::FacebookLoginGiftPopup);
-    Zelkor::GameState::instance->LoggedInToFacebook = true;
-    // Not logged in now, so no invitation either.
-    EXPECT_EQ(InterstitialPopups::GetPopup(), Menu::None);
+    struct Case {
+        bool network;
+        bool loggedInBefore;
+        Menu expected;
+    };
+    // Without a social network there is nothing to log in to; not logged in now, there
+    // is no invitation either.
+    const Case cases[] = {{true, false, Menu::FacebookLoginGiftPopup},
+                          {true, true, Menu::None},
+                          {false, false, Menu::None}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.network << c.loggedInBefore);
+        Platform::GameObject* social = Platform::GameObject::Create("Social");
+        social->SetActive(false);
+        auto& manager = social->AddComponent<Zelkor::Social::FacebookManager>();
+        manager.SetNetwork(std::make_unique<OnlineTesting::FakeSocialNetwork>());
+        if (c.network) social->SetActive(true);
+        Zelkor::GameState::instance->LoggedInToFacebook = c.loggedInBefore;
+        EXPECT_EQ(InterstitialPopups::GetPopup(), c.expected);
+        Platform::GameObject::DestroyImmediate(social);
+    }
+}
+
+TEST_F(GameInterstitialPopupsTest, TheSocialAndRatingOffersHideTheBanner) {
+    struct Case {
+        Menu popup;
+        bool hides;
+    };
+    for (const Case& c : {Case{Menu::InviteFriendPopup, true}, Case{Menu::RateUsPopup, true},
+                          Case{Menu::StarterPackPopup, false}}) {
+        SCOPED_TRACE(Zelkor::Utils::EnumText(c.popup));
+        auto owned = std::make_unique<TestSupport::FakeAdNetwork>();
+        TestSupport::FakeAdNetwork* network = owned.get();
+        Zelkor::Advertising::SupersonicAdsProvider::SetNetwork(std::move(owned), "key");
+        Platform::GameObject* list = Platform::GameObject::Create("Interstitials");
+        list->SetActive(false);
+        InterstitialPopups::Popup candidate;
+        candidate.popup = c.popup;
+        list->AddComponent<InterstitialPopups>().popups = {candidate};
+        list->AddComponent<Product::GameInterstitialPopups>();
+        list->SetActive(true);
+        const bool hidden = std::find(network->calls.begin(), network->calls.end(), "HideBanner") !=
+                            network->calls.end();
+        EXPECT_EQ(hidden, c.hides);
+        Platform::GameObject::DestroyImmediate(list);
+        Zelkor::Advertising::SupersonicAdsProvider::Reset();
+    }
 }
 
 }  // namespace

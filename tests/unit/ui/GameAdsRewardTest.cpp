@@ -12,6 +12,7 @@
 #include "advertising/Ads.h"
 #include "advertising/GameAds.h"
 #include "reporting/BI.h"
+#include "social/GameAchievements.h"
 #include "state/GameState.h"
 #include "state/GameStateManager.h"
 #include "state/RemoteConfigManager.h"
@@ -104,3 +105,23 @@ TEST_F(GameAdsReward, AbsurdCreditsPayNothingAndAreReportedAndTheWalletNeverWrap
     EXPECT_EQ(State().Coins, std::numeric_limits<std::uint32_t>::max());
     EXPECT_EQ(State().TotalCoinsEarned, std::numeric_limits<std::uint32_t>::max());
 }
+
+namespace UITest {
+
+// A credited video's gems count towards the gems achievements with the new total.
+TEST_F(GameAdsReward, ACreditOffersTheNewGemsTotalToTheAchievements) {
+    using Kind = Zelkor::Social::SocialConfig::Achievement;
+    auto& achievements =
+        GameObject::Create("Achievements")->AddComponent<Product::Social::GameAchievements>();
+    achievements.coinsAchievements.achievements = {{Kind::Coins1000, "c1000", 1000, false, false}};
+    State().TotalCoinsEarned = 970;
+    Zelkor::Advertising::Ads::OnRewardedVideoCredited(20);
+    EXPECT_EQ(achievements.coinsAchievements.index, 0);
+    Zelkor::Advertising::Ads::OnRewardedVideoCredited(10);
+    EXPECT_EQ(State().TotalCoinsEarned, 1000u);
+    EXPECT_EQ(achievements.coinsAchievements.index, 1);
+    EXPECT_TRUE(achievements.coinsAchievements.achievements[0].wasGranted);
+    GameObject::DestroyImmediate(&achievements.gameObject());
+}
+
+}  // namespace UITest

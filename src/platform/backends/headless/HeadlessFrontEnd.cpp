@@ -6,7 +6,11 @@
 #include <utility>
 
 #include "platform/canvas/NamedControls.h"
+#include <chrono>
+#include <thread>
+
 #include "platform/device/Device.h"
+#include "platform/net/HttpClient.h"
 #include "platform/input/ScriptFeed.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Runtime.h"
@@ -48,6 +52,10 @@ long long HeadlessFrontEnd::Run(Runtime& runtime, const RunLimits& limits) {
         runtime.Frame(kFrameTime);
         pending.emplace(start, micros(Clock::now() - start));
         ++frames;
+        // While a transfer is on its way, frames take their real time: the simulated clock
+        // would otherwise run far ahead of any answer.
+        if (HttpClient::RunningEverywhere() > 0)
+            std::this_thread::sleep_for(std::chrono::duration<double>(kFrameTime));
     }
     if (pending) frameStats_.Add(pending->second, micros(Clock::now() - pending->first));
     seconds_ = startOf(frames);

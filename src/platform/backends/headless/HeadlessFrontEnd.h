@@ -6,7 +6,8 @@ namespace Platform {
 
 // Runs the game without a window or audio device on a simulated clock of exactly 60
 // frames a second, as fast as the processor allows; deterministic for a given seed and
-// input script. Scripted events are queued at the start of the first frame that begins
+// input script. While an HTTP transfer is on its way frames take their real time, so the
+// answers of a local server come within a few frames as they would in play. Scripted events are queued at the start of the first frame that begins
 // at or after their time (ScriptFeed). The simulated screen is 960 x 540 unless given.
 // Each frame's real time is measured (frameStats()); with RunLimits::recorder the input
 // fed is recorded too.

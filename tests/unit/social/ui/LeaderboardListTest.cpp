@@ -16,6 +16,7 @@
 #include "social/ui/FriendPointer.h"
 #include "social/ui/LeaderboardList.h"
 #include "social/ui/LeaderboardProfilePicture.h"
+#include "social/ui/RoundPicture.h"
 #include "unit/gameplay/GameImplTestSupport.h"
 
 namespace LeaderboardMapTests {
@@ -144,7 +145,12 @@ TEST_F(LeaderboardMap, APointerStandsAtItsScoreWithTheParticipantsPictureAndName
     EXPECT_EQ(second.nameText->text(), "Borin");
     EXPECT_EQ(second.picture->shownId(), "r1");
     ASSERT_NE(second.picture->GetComponent<Platform::Image>()->sprite(), nullptr);
-    EXPECT_EQ(second.picture->GetComponent<Platform::Image>()->sprite()->picture(), face.get());
+    // The picture, cut round for the pin: its middle kept, its corners clear.
+    const Platform::Picture* shown = second.picture->GetComponent<Platform::Image>()->sprite()->picture();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown, Product::UI::RoundPicture::Of(face).get());
+    EXPECT_EQ(shown->GetPixel(2, 2), face->GetPixel(2, 2));
+    EXPECT_EQ(shown->GetPixel(0, 0).a, 0);
     EXPECT_EQ(list->friendPointers[0]->picture->shownId(), "r0");
 }
 
