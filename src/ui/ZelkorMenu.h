@@ -52,8 +52,10 @@ public:
         std::optional<MenuParameters> parametersMap_;
     };
 
-    // Slots of the scratch array that collects the drawables of one draw.
-    static constexpr int DRAWABLES_CAPACITY = 15;
+    // Slots of the scratch array that collects the drawables of one draw. A drawable past
+    // the last slot is never refreshed, so every screen must fit: the busiest, the main
+    // menu with the games service's buttons, has 17.
+    static constexpr int DRAWABLES_CAPACITY = 24;
     // Resource folder of the shared parts.
     static constexpr std::string_view SHARED_PREFABS_FOLDER = "Gui";
 

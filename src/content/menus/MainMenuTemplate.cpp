@@ -74,12 +74,27 @@ void MainMenuTemplate::Build(GameObject& root) {
         {"StatisticsButton", "Statistics", Icon::Chart, Menu::StatisticsMenu},
         {"CreditsButton", "Credits", Icon::Star, Menu::CreditsMenu},
     };
+    // With the games service, its two screens share the statistics and credits rows, so
+    // nothing is laid over the middle of the screen, where the offers come and go.
+    const bool online = Zelkor::Social::GooglePlayManager::instance != nullptr;
     float y = -108;
     for (const Entry& entry : entries) {
-        GameObject& button = W::TextButton(entry.name, buttons, W::kTopLeft, {0, y}, {330, 68},
-                                           entry.label, Style::Teal, entry.icon, 30);
+        const bool half = online && entry.menu != Menu::SettingsMenu;
+        GameObject& button =
+            W::TextButton(entry.name, buttons, W::kTopLeft, {0, y}, {half ? 160.0f : 330.0f, 68},
+                          entry.label, Style::Teal, half ? Icon::None : entry.icon, half ? 22 : 30);
         W::Action(button, Action::Toggle, entry.menu);
         y -= 80;
+    }
+    if (online) {
+        GameObject& leaderboard = W::TextButton("LeaderboardButton", buttons, W::kTopLeft,
+                                                {170, -188}, {160, 68}, "Best scores", Style::Teal,
+                                                Icon::None, 22);
+        leaderboard.AddComponent<Zelkor::Social::UI::LeaderboardButton>();
+        GameObject& achievements = W::TextButton("AchievementsButton", buttons, W::kTopLeft,
+                                                 {170, -268}, {160, 68}, "Achievements",
+                                                 Style::Teal, Icon::None, 20);
+        achievements.AddComponent<Zelkor::Social::UI::AchievementsButton>();
     }
     // A won weapon or suit waits to be tried: a burst on the play button's end.
     EconomyBadges::NewItem(buttons, W::kTopRight, {14, -44});
@@ -119,19 +134,6 @@ void MainMenuTemplate::Build(GameObject& root) {
     // The starter-pack offer while it is open, under the double-gems offer, clear of the
     // tagline, the best score and the lottery.
     OfferEntries::StarterPack(root, W::kTopRight, {-345, -144});
-
-    // The games service's screens, under the offers in the middle, with the service only.
-    if (Zelkor::Social::GooglePlayManager::instance != nullptr) {
-        GameObject& online = W::Node("Online", root, W::kTop, {60, -300}, {300, 58});
-        GameObject& leaderboard = W::TextButton("LeaderboardButton", online, W::kLeft, {0, 0},
-                                                {146, 58}, "Best scores", Style::Teal, Icon::None, 18);
-        leaderboard.AddComponent<Zelkor::Social::UI::LeaderboardButton>();
-        GameObject& achievements = W::TextButton("AchievementsButton", online, W::kRight, {0, 0},
-                                                 {146, 58}, "Achievements", Style::Teal, Icon::None,
-                                                 18);
-        achievements.AddComponent<Zelkor::Social::UI::AchievementsButton>();
-        W::Slide(online, Edge::Top, Edge::Top);
-    }
 }
 
 }  // namespace Content::Menus

@@ -92,7 +92,8 @@ TEST_F(MenuScreens, AnObjectIsDrawnOnlyWhenEveryDrawableOnItAgrees) {
     EXPECT_TRUE(bare->activeSelf());
 }
 
-TEST_F(MenuScreens, OneDrawRefreshesAtMostFifteenDrawableObjects) {
+TEST_F(MenuScreens, OneDrawRefreshesAtMostTheScratchArraysDrawableObjects) {
+    constexpr int N = ZelkorMenu::DRAWABLES_CAPACITY;
     struct Case {
         int children;
         bool rootDrawable;
@@ -100,9 +101,9 @@ TEST_F(MenuScreens, OneDrawRefreshesAtMostFifteenDrawableObjects) {
         bool rootDrawn;
     };
     const std::vector<Case> cases = {
-        {14, true, 14, true},
-        {15, true, 15, false},
-        {17, false, 15, false},
+        {N - 1, true, N - 1, true},
+        {N, true, N, false},
+        {N + 2, false, N, false},
         {3, true, 3, true},
     };
     for (const Case& c : cases) {

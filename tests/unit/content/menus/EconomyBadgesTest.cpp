@@ -3,6 +3,7 @@
 // each shown and hidden by the state it follows.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "economy/GameShop.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/RectTransform.h"
+#include "social/GooglePlayManager.h"
+#include "support/RecordingGamesService.h"
 #include "ui/IDrawable.h"
 #include "ui/ZelkorMenu.h"
 #include "utils/EnumNames.h"
@@ -54,6 +57,8 @@ protected:
         return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() &&
                b.yMin() < a.yMax();
     }
+    // Every screen's drawables fit the menu's scratch array.
+    void ExpectRoomForAllDrawables();
     // A run from the main menu that ends at once, on the game-over screen.
     void RunToGameOver() {
         if (run == nullptr) RunController();
@@ -178,7 +183,7 @@ TEST_F(EconomyBadges, TheGameOverScreenHintsAtRewardsAtHomeAndMarksEveryFifthRun
 
 // A screen refreshes only its first ZelkorMenu::DRAWABLES_CAPACITY drawables: a sign past
 // them would keep whatever it showed last.
-TEST_F(EconomyBadges, EveryScreenHasRoomForAllItsDrawables) {
+void EconomyBadges::ExpectRoomForAllDrawables() {
     for (Menu menu : Content::Menus::MenuTemplates::Menus()) {
         SCOPED_TRACE(Zelkor::Utils::EnumText(menu));
         Reopen(Menu::MainMenu);
@@ -198,8 +203,20 @@ TEST_F(EconomyBadges, EveryScreenHasRoomForAllItsDrawables) {
             for (std::size_t i = 0; i < o.childCount(); ++i) walk(*o.GetChild(i));
         };
         walk(*screen);
-        EXPECT_LE(drawables, Zelkor::UI::ZelkorMenu::DRAWABLES_CAPACITY);
+        EXPECT_LE(drawables, Zelkor::UI::ZelkorMenu::DRAWABLES_CAPACITY) << drawables;
         manager->HideAllPopups();
         Frames(1);
     }
+}
+
+TEST_F(EconomyBadges, EveryScreenHasRoomForAllItsDrawables) {
+    ExpectRoomForAllDrawables();
+}
+
+// The games service adds its buttons to the screens built while it is there.
+TEST_F(EconomyBadges, EveryScreenHasRoomForAllItsDrawablesWithTheGamesService) {
+    GameObject::Create("Services")
+        ->AddComponent<Zelkor::Social::GooglePlayManager>(
+            std::make_unique<TestSupport::RecordingGamesService>(data / "games.json"));
+    ExpectRoomForAllDrawables();
 }
