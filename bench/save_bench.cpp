@@ -60,9 +60,8 @@ void Run(benchmark::State& state, bool background) {
         // What the frame does next: it reports the outcomes of finished writes.
         GameStateManager::PollSaves();
     }
-    state.PauseTiming();
+    // After the timed loop: the writes still under way are not the frames' cost.
     GameStateManager::Flush();
-    state.ResumeTiming();
 }
 
 void SaveOnTheFrame(benchmark::State& state) {

@@ -303,6 +303,7 @@ void GameStateManager::Load() {
 
 std::exception_ptr GameStateManager::LoadFromPath(const std::string& loadFromPath,
                                                   bool deleteAfterLoad) {
+    Flush();
     if (!Storage::Exists(loadFromPath)) return nullptr;
     const bool own = loadFromPath == path();
     const std::optional<std::vector<std::string>> digests =
@@ -627,7 +628,9 @@ void GameStateManager::SetDataPaths(std::string persistentDataPath, std::string 
 }
 
 void GameStateManager::Reset() {
-    StopBackgroundSaves();
+    // The writes finish; their outcomes are forgotten with the rest.
+    if (saveWriter) saveWriter->Flush();
+    saveWriter.reset();
     SetDataPaths({}, {});
     ClearUIManager();
     deviceIdSource = {};
