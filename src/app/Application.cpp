@@ -211,6 +211,14 @@ int Application::Main(const std::vector<std::string>& args, std::ostream& out, s
         } else {
             Zelkor::GameStateManager::SetInstallIdSource(nullptr);
         }
+        // Saves are written on their own thread while the game runs; all of them are on disk
+        // when this returns (declared before the runtime, whose end may still save).
+        struct BackgroundSaves {
+            BackgroundSaves() { Zelkor::GameStateManager::StartBackgroundSaves(); }
+            ~BackgroundSaves() { Zelkor::GameStateManager::StopBackgroundSaves(); }
+            BackgroundSaves(const BackgroundSaves&) = delete;
+            BackgroundSaves& operator=(const BackgroundSaves&) = delete;
+        } backgroundSaves;
         Platform::Runtime runtime;
         // The web client is the runtime's, polled at the start of every frame.
         auto& web = runtime.GetService<Platform::HttpClient>();
@@ -308,6 +316,7 @@ int Application::Main(const std::vector<std::string>& args, std::ostream& out, s
             out.flush();
             if (!saveRecord(summary.frames)) return 1;
             // The run's progress is lost when its last save failed.
+            Zelkor::GameStateManager::Flush();
             if (const auto failure = Zelkor::GameStateManager::LastSaveFailure()) {
                 err << "mirkzal: the last save failed: " << *failure << "\n";
                 return 1;

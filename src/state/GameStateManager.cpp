@@ -4,9 +4,12 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <span>
 #include <sstream>
+#include <stdexcept>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -16,6 +19,7 @@
 #include "platform/device/Device.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Runtime.h"
+#include "platform/storage/BackgroundWriter.h"
 #include "platform/storage/Storage.h"
 #include "reporting/BI.h"
 #include "state/CurrentBundleVersion.h"
@@ -45,9 +49,13 @@ GameStateManager::IdSource deviceIdSource;
 GameStateManager::IdSource installIdSource;
 // The digest of the whole file at path() (read whole in this launch, or written by it),
 // which the next save keeps as the backup; absent when that file is damaged or missing.
+// While background saves run, only the writer's thread touches the two digests between a
+// load and the next Flush(): the writer's lock orders those uses (see Save()).
 std::optional<std::string> storedDigest;
 // The digest of the backup when it is whole.
 std::optional<std::string> backupDigest;
+// The thread that writes the saves, while background saves are on.
+std::unique_ptr<Platform::BackgroundWriter> saveWriter;
 // The stored state could not be read: nothing may be written over it in this launch.
 bool loadFailed = false;
 // Why no save may write in this launch (a damaged file that could not be kept aside), or
@@ -208,7 +216,10 @@ bool ArmCrashHook() {
         return std::nullopt;
     }();
     if (!crashAt) return false;
-    Storage::SetAtomicWriteObserver([](Storage::AtomicWriteStep step) {
+    // Only the steps of the thread writing the state count: other files may be written on
+    // other threads meanwhile.
+    Storage::SetAtomicWriteObserver([writer = std::this_thread::get_id()](Storage::AtomicWriteStep step) {
+        if (std::this_thread::get_id() != writer) return;
         if (step == crashAt->step && --crashAt->remaining == 0) std::raise(SIGKILL);
     });
     return true;
@@ -257,6 +268,8 @@ std::string GameStateManager::oldPath() {
 
 void GameStateManager::Load() {
     if (GameState::instance) return;
+    // The digests and temporaries below belong to no save under way.
+    Flush();
     loadFailed = false;
     savesRefused.clear();
     storedDigest.reset();
@@ -290,6 +303,7 @@ void GameStateManager::Load() {
 
 std::exception_ptr GameStateManager::LoadFromPath(const std::string& loadFromPath,
                                                   bool deleteAfterLoad) {
+    Flush();
     if (!Storage::Exists(loadFromPath)) return nullptr;
     const bool own = loadFromPath == path();
     const std::optional<std::vector<std::string>> digests =
@@ -344,7 +358,7 @@ std::exception_ptr GameStateManager::LoadFromPath(const std::string& loadFromPat
     if (deleteAfterLoad && !own) {
         // The old copy goes only once the state is safe at its new place, and stays when
         // it was damaged.
-        if (TrySave() && file.Whole()) {
+        if (TrySave(true) && file.Whole()) {
             try {
                 Storage::Delete(loadFromPath);
             } catch (const std::exception& e) {
@@ -462,43 +476,107 @@ void GameStateManager::Quit() {
 // ---- Saving
 
 void GameStateManager::Save() {
-    TrySave();
+    TrySave(false);
 }
 
-bool GameStateManager::TrySave() {
+bool GameStateManager::TrySave(bool wait) {
     if (!GameState::instance || loadFailed) return false;
+    // Earlier outcomes first, so that they are reported in the order of the saves.
+    PollSaves();
     GameState& state = *GameState::instance;
     state.BeforeSerialization();
+    std::string bytes;
     try {
         if (!savesRefused.empty()) throw Platform::IOException(savesRefused);
-        const std::vector<std::uint8_t> bytes = GameState::SerializeToBytes(state);
-        if (bytes.size() > MAX_FILE_BYTES) {
-            throw Platform::IOException("the state takes " + std::to_string(bytes.size()) +
+        const std::vector<std::uint8_t> encoded = GameState::SerializeToBytes(state);
+        if (encoded.size() > MAX_FILE_BYTES) {
+            throw Platform::IOException("the state takes " + std::to_string(encoded.size()) +
                                         " bytes, more than a state file may hold");
         }
-        const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        const std::string digest = State::StateChecksum::Of(view);
-        // Listed first: each of the two files then holds a listed content at every step.
-        std::vector<std::string> listed{digest};
-        if (storedDigest) listed.push_back(*storedDigest);
-        if (backupDigest) listed.push_back(*backupDigest);
-        const CrashHook crashHook;
-        State::StateChecksum::Write(path(), listed);
-        if (storedDigest) {
-            Storage::AtomicWrite(path(), view, backupPath());
-            backupDigest = storedDigest;
-        } else {
-            // The file there (if any) is damaged or partial: it is not kept as the backup.
-            Storage::AtomicWrite(path(), view);
-        }
-        storedDigest = digest;
+        bytes.assign(reinterpret_cast<const char*>(encoded.data()), encoded.size());
     } catch (const std::exception& e) {
         SaveFailed(e);
+        return false;
+    }
+    auto write = [bytes = std::move(bytes), file = path(), backup = backupPath()] {
+        WriteState(bytes, file, backup);
+    };
+    if (!saveWriter) {
+        std::exception_ptr failure;
+        try {
+            write();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        return SaveFinished(failure);
+    }
+    // The record is handed over as bytes; the writer's lock makes them, and the digests
+    // written before, visible to its thread, and its outcome visible here after it.
+    saveWriter->Submit(path(), std::move(write));
+    if (!wait) return true;
+    Flush();
+    return !lastSaveFailure;
+}
+
+void GameStateManager::WriteState(const std::string& bytes, const std::string& file,
+                                  const std::string& backup) {
+    const std::string digest = State::StateChecksum::Of(bytes);
+    // Listed first: each of the two files then holds a listed content at every step.
+    std::vector<std::string> listed{digest};
+    if (storedDigest) listed.push_back(*storedDigest);
+    if (backupDigest) listed.push_back(*backupDigest);
+    const CrashHook crashHook;
+    State::StateChecksum::Write(file, listed);
+    if (storedDigest) {
+        Storage::AtomicWrite(file, bytes, backup);
+        backupDigest = storedDigest;
+    } else {
+        // The file there (if any) is damaged or partial: it is not kept as the backup.
+        Storage::AtomicWrite(file, bytes);
+    }
+    storedDigest = digest;
+}
+
+bool GameStateManager::SaveFinished(const std::exception_ptr& failure) {
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& e) {
+            SaveFailed(e);
+        } catch (...) {
+            SaveFailed(std::runtime_error("unknown failure"));
+        }
         return false;
     }
     lastSaveFailure.reset();
     saveFailureShown = false;
     return true;
+}
+
+void GameStateManager::PollSaves() {
+    if (!saveWriter) return;
+    for (const Platform::BackgroundWriter::Outcome& outcome : saveWriter->TakeOutcomes()) {
+        SaveFinished(outcome.failure);
+    }
+}
+
+void GameStateManager::Flush() {
+    if (!saveWriter) return;
+    saveWriter->Flush();
+    PollSaves();
+}
+
+bool GameStateManager::SavePending() {
+    return saveWriter && !saveWriter->Idle();
+}
+
+void GameStateManager::StartBackgroundSaves() {
+    if (!saveWriter) saveWriter = std::make_unique<Platform::BackgroundWriter>();
+}
+
+void GameStateManager::StopBackgroundSaves() {
+    Flush();
+    saveWriter.reset();
 }
 
 void GameStateManager::SaveFailed(const std::exception& failure) {
@@ -550,6 +628,9 @@ void GameStateManager::SetDataPaths(std::string persistentDataPath, std::string 
 }
 
 void GameStateManager::Reset() {
+    // The writes finish; their outcomes are forgotten with the rest.
+    if (saveWriter) saveWriter->Flush();
+    saveWriter.reset();
     SetDataPaths({}, {});
     ClearUIManager();
     deviceIdSource = {};

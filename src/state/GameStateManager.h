@@ -39,8 +39,15 @@ namespace Zelkor {
 //   reason) until a save succeeds again; every later save moment tries again.
 // - Temporaries that killed saves left in the data folder are removed at load.
 // - Saving on pause and quit is GameStateSaver's part.
+// - With background saves on (StartBackgroundSaves), Save() only encodes the record on
+//   the calling frame and hands the bytes to one writer thread, which performs the steps
+//   above; saves are written in order, and a save handed over while an older one has not
+//   started replaces it. Their outcomes are reported by PollSaves() (each frame, through
+//   GameStateSaver) as above. Flush() waits for the writes handed over. Without it, Save()
+//   writes before it returns.
 //
-// Everything runs on the main thread; the static members are not locked.
+// Everything but the writer's steps runs on the main thread; the static members are not
+// locked.
 class GameStateManager {
 public:
     static constexpr std::string_view FILE_NAME = "dat.a";
@@ -93,13 +100,24 @@ public:
     static void BeforeInit(GameState& state);
     // Sends "new" (isNew) or "update" with the device's description.
     static void SendNewVersionEvent(bool isNew);
-    // Writes GameState::instance to path() (see the class comment). Failures leave the
-    // file and the state in memory as they were; they are reported and shown to the player
-    // (once until a save succeeds again). Without a current state, or after a failed load,
-    // nothing happens.
+    // Writes GameState::instance to path() (see the class comment), or, with background
+    // saves on, hands it to the writer. Failures leave the file and the state in memory as
+    // they were; they are reported and shown to the player (once until a save succeeds
+    // again). Without a current state, or after a failed load, nothing happens.
     static void Save();
-    // The reason the last save failed, or absent when it succeeded (or none was tried).
+    // The reason the last save failed, or absent when it succeeded (or none was tried). A
+    // background save counts once its outcome was polled.
     static std::optional<std::string> LastSaveFailure();
+
+    // Background saves: on until stopped; stopping first waits for the writes handed over.
+    static void StartBackgroundSaves();
+    static void StopBackgroundSaves();
+    // Reports the outcomes of the background saves that finished since the last call.
+    static void PollSaves();
+    // Waits until every save handed over is written, then reports their outcomes.
+    static void Flush();
+    // Whether a background save is waiting or being written.
+    static bool SavePending();
 
     // The menu manager, when it exists: ShowInfo(info, dismissible, hideOthers) shows an
     // information text, and `manager` owns the delayed quit after a failed load. Until it
@@ -132,8 +150,14 @@ public:
 private:
     static std::string PersistentDataPath();
     static std::string InternalDataPath();
-    // Writes the current state; false when it could not be written.
-    static bool TrySave();
+    // Saves the current state; false when it could not be encoded or written. `wait`
+    // waits for a background save's outcome; otherwise it counts as written.
+    static bool TrySave(bool wait);
+    // The steps of one save of `bytes` (on the writer's thread with background saves).
+    static void WriteState(const std::string& bytes, const std::string& file,
+                           const std::string& backup);
+    // Reports a save's outcome; returns whether it succeeded.
+    static bool SaveFinished(const std::exception_ptr& failure);
     // Gives a record the ids it lacks (see OnNewState); the device is asked for Udid
     // always when `askDevice`, else only when Udid is absent or empty. Returns whether an
     // id was generated.
