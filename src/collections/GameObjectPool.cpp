@@ -12,6 +12,12 @@
 namespace Zelkor::Collections {
 
 void GameObjectPool::Awake() {
+    Fill();
+}
+
+void GameObjectPool::Fill() {
+    if (filled_) return;
+    filled_ = true;
     pool = std::vector<Platform::GameObject*>();
     if (poolSize > 0) pool.reserve(static_cast<std::size_t>(poolSize));
     Add(pooledObjectPrefab, poolSize);

@@ -81,6 +81,9 @@ void MainScene::Register(Platform::Runtime& runtime) {
             RunBuilder::Build(*parts);
             LotteryBuilder::Build(*parts);
             CanvasBuilder::Build(*parts);
+            // Last, so that the copies come after everything else, as when the run's first
+            // activation makes them.
+            RunBuilder::FillPools(*parts);
         });
     });
 }

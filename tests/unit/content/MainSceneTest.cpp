@@ -136,21 +136,26 @@ TEST_F(MainSceneTest, HoldsEverythingTheRunControllerNeeds) {
     EXPECT_FALSE(Product::DifficultyConfig::obstacleConstructs.empty());
 }
 
-// The pools hang under the run object: they fill when the first run starts, with as many
-// copies as scene/run.json asks for.
-TEST_F(MainSceneTest, PoolsFillWhenTheFirstRunStarts) {
+// The pools hang under the run object: they fill while the scene loads, with as many
+// inactive copies as scene/run.json asks for, so that the first run makes none.
+TEST_F(MainSceneTest, PoolsFillWhileTheSceneLoads) {
     ASSERT_NE(game, nullptr);
-    EXPECT_TRUE(game->obstaclesPool->pool.empty());
-    StartRun();
     const Content::SceneValues::Pools pools = Content::SceneValues::LoadAssets().run.pools;
-    EXPECT_GE(game->obstaclesPool->pool.size(), static_cast<std::size_t>(pools.obstacles));
-    EXPECT_GE(game->creaturesPool->pool.size(), static_cast<std::size_t>(pools.creatures));
-    EXPECT_GE(game->sunstonesPool->pool.size(), static_cast<std::size_t>(pools.sunstones));
     const Content::EffectsLibrary effects = Content::EffectsLibrary::LoadAsset();
+    EXPECT_EQ(game->obstaclesPool->pool.size(), static_cast<std::size_t>(pools.obstacles));
+    EXPECT_EQ(game->creaturesPool->pool.size(), static_cast<std::size_t>(pools.creatures));
+    EXPECT_EQ(game->sunstonesPool->pool.size(), static_cast<std::size_t>(pools.sunstones));
     EXPECT_EQ(game->breakdownEffectPools->pools.size(), effects.breakdown.size());
     EXPECT_EQ(game->explosionEffectPools->pools.size(), effects.explosion.size());
     EXPECT_EQ(game->breakdownEffectPools->pools[0]->pool.size(),
               static_cast<std::size_t>(effects.breakdown[0].poolSize));
+    EXPECT_FALSE(game->creaturesPool->HasActiveObjects());
+    const std::vector<Platform::GameObject*> creatures = game->creaturesPool->pool;
+
+    StartRun();
+    // The run's first activation wakes the pools without copying again.
+    EXPECT_EQ(game->creaturesPool->pool, creatures);
+    EXPECT_GE(game->obstaclesPool->pool.size(), static_cast<std::size_t>(pools.obstacles));
 }
 
 // With the camera running ahead, the spawner lays out construct after construct, each
