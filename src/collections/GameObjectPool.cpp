@@ -12,6 +12,7 @@
 namespace Zelkor::Collections {
 
 void GameObjectPool::Awake() {
+    awake_ = true;
     Fill();
 }
 
@@ -59,6 +60,7 @@ Platform::GameObject* GameObjectPool::BorrowGameObject() {
 }
 
 void GameObjectPool::ReturnAll() {
+    if (!awake_) return;
     for (std::size_t i = 0; i < pool.size(); ++i) {
         Platform::GameObject* object = At(i);
         if (auto* poolable = object->GetComponent<IPoolable>()) poolable->ReturnSelf();

@@ -92,13 +92,15 @@ public:
         return component;
     }
 
-    // Gives every copy back: its IPoolable's ReturnSelf(), then deactivation.
+    // Gives every copy back: its IPoolable's ReturnSelf(), then deactivation. Before the pool
+    // wakes nothing has been handed out, and copies made ahead by Fill are left as made.
     void ReturnAll();
     // Whether any copy is active in the hierarchy.
     bool HasActiveObjects() const;
 
 private:
     bool filled_ = false;
+    bool awake_ = false;
 
     [[noreturn]] static void MissingComponent(const Platform::GameObject& object,
                                               const std::type_info& type);

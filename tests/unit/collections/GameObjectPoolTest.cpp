@@ -71,8 +71,14 @@ TEST(GameObjectPool, FillAheadMakesTheCopiesOnceBeforeAwake) {
     EXPECT_EQ(made[2]->name(), "Bullet2");
     EXPECT_FALSE(f.pool->HasActiveObjects());
     f.pool->Fill();
+    // Nothing is handed out before the pool wakes: giving everything back leaves the copies
+    // as made, as when they did not exist yet.
+    f.pool->ReturnAll();
+    EXPECT_EQ(made[0]->GetComponent<Probe>()->returns, 0);
     f.owner->SetActive(true);
     EXPECT_EQ(f.pool->pool, made);
+    f.pool->ReturnAll();
+    EXPECT_EQ(made[0]->GetComponent<Probe>()->returns, 1);
     EXPECT_EQ(f.owner->childCount(), 3u);
     EXPECT_NE(f.pool->Borrow<Probe>(), nullptr);
 }
