@@ -9,6 +9,7 @@
 #include "collections/GameObjectPool.h"
 #include "collections/PoolCollection.h"
 #include "content/BackdropVariants.h"
+#include "content/CanvasBuilder.h"
 #include "content/EffectsLibrary.h"
 #include "content/SceneValues.h"
 #include "content/SpawnSpacing.h"
@@ -45,6 +46,7 @@
 #include "platform/render/TextMesh.h"
 #include "platform/scene/Template.h"
 #include "ui/UIManager.h"
+#include "ui/ZelkorMenu.h"
 #include "utils/ScreenConfig.h"
 
 namespace ContentScenes {
@@ -370,6 +372,38 @@ TEST_F(FirstLaunchTest, TheTutorialRunPlaysTheGameTrackNotTheMenuTrack) {
     EXPECT_FLOAT_EQ(Volume(Product::GameEngine::GAME_MUSIC_INDEX), 1);
     EXPECT_FLOAT_EQ(Volume(Product::GameEngine::MENU_MUSIC_INDEX), 0);
     EXPECT_FLOAT_EQ(Volume(Product::GameEngine::AMBIENCE_MUSIC_INDEX), 0);
+}
+
+}  // namespace ContentScenes
+
+namespace ContentScenes {
+
+// The first menu the engine shows is made while the scene loads, inactive, and is the very
+// screen that comes in on the first frame: the scene's start menu, or the in-run menu on
+// the first visit.
+TEST_F(SceneWorld, TheFirstMenuIsMadeWhileTheSceneLoads) {
+    struct Case {
+        std::uint32_t visits;
+        const char* menu;
+    };
+    for (const Case& c : {Case{3, "MainMenu"}, Case{1, "GameGuiMenu"}}) {
+        SCOPED_TRACE(c.menu);
+        state->Visits = c.visits;
+        runtime.LoadScene(Content::MainScene::kName);
+        Platform::GameObject* canvas = Platform::GameObject::Find(Content::CanvasBuilder::kName);
+        ASSERT_NE(canvas, nullptr);
+        Platform::GameObject* screen = nullptr;
+        for (std::size_t i = 0; i < canvas->childCount(); ++i) {
+            if (canvas->GetChild(i)->name() == c.menu) screen = canvas->GetChild(i);
+        }
+        ASSERT_NE(screen, nullptr);
+        EXPECT_FALSE(screen->activeInHierarchy());
+        Frames(1);
+        EXPECT_TRUE(screen->activeInHierarchy());
+        EXPECT_EQ(Zelkor::UI::UIManager::instance->GetMenu(Zelkor::UI::UIManager::instance->currentMenu,
+                                                          false),
+                  screen->GetComponent<Zelkor::UI::ZelkorMenu>());
+    }
 }
 
 }  // namespace ContentScenes
