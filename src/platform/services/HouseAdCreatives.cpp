@@ -206,10 +206,15 @@ std::shared_ptr<Picture> HouseAdCreatives::Poster(Color top, Color bottom, int w
             const float dx = fx - static_cast<float>(w) * 0.75f;
             const float distance = std::sqrt(dx * dx + dy * dy);
             // Edges are blended over a pixel, so the poster stays smooth when scaled up.
-            c = mix(c, sun, (glowRadius - distance) / (glowRadius - sunRadius) * 0.45f);
-            c = mix(c, sun, sunRadius + 0.5f - distance);
-            c = mix(c, hillFar, fy - farEdge[static_cast<std::size_t>(x)] + 0.5f);
-            c = mix(c, hillNear, fy - nearEdge[static_cast<std::size_t>(x)] + 0.5f);
+            // A blend by a weight of 0 or less keeps the colour as it is, so it is skipped.
+            const float glow = (glowRadius - distance) / (glowRadius - sunRadius) * 0.45f;
+            if (glow > 0) c = mix(c, sun, glow);
+            const float disc = sunRadius + 0.5f - distance;
+            if (disc > 0) c = mix(c, sun, disc);
+            const float onFar = fy - farEdge[static_cast<std::size_t>(x)] + 0.5f;
+            if (onFar > 0) c = mix(c, hillFar, onFar);
+            const float onNear = fy - nearEdge[static_cast<std::size_t>(x)] + 0.5f;
+            if (onNear > 0) c = mix(c, hillNear, onNear);
             std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * w + x) * 4];
             p[0] = static_cast<std::uint8_t>(std::clamp(c.r, 0.0f, 1.0f) * 255);
             p[1] = static_cast<std::uint8_t>(std::clamp(c.g, 0.0f, 1.0f) * 255);
