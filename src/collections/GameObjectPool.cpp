@@ -12,6 +12,13 @@
 namespace Zelkor::Collections {
 
 void GameObjectPool::Awake() {
+    awake_ = true;
+    Fill();
+}
+
+void GameObjectPool::Fill() {
+    if (filled_) return;
+    filled_ = true;
     pool = std::vector<Platform::GameObject*>();
     if (poolSize > 0) pool.reserve(static_cast<std::size_t>(poolSize));
     Add(pooledObjectPrefab, poolSize);
@@ -53,6 +60,7 @@ Platform::GameObject* GameObjectPool::BorrowGameObject() {
 }
 
 void GameObjectPool::ReturnAll() {
+    if (!awake_) return;
     for (std::size_t i = 0; i < pool.size(); ++i) {
         Platform::GameObject* object = At(i);
         if (auto* poolable = object->GetComponent<IPoolable>()) poolable->ReturnSelf();

@@ -32,8 +32,13 @@ public:
     // The copies, in creation order.
     std::vector<Platform::GameObject*> pool;
 
-    // Creates `poolSize` copies of `pooledObjectPrefab`.
+    // Creates `poolSize` copies of `pooledObjectPrefab`, unless Fill made them already.
     void Awake() override;
+
+    // Creates the `poolSize` copies now, before the pool wakes, so that a scene can make
+    // them while it loads instead of on the frame its pool first activates. Only the first
+    // call (or Awake) creates them.
+    void Fill();
 
     // Creates `count` inactive copies of `objectTemplate` under this object, named after the
     // template followed by their index within this call (0, 1, ...), and appends them. A
@@ -87,12 +92,16 @@ public:
         return component;
     }
 
-    // Gives every copy back: its IPoolable's ReturnSelf(), then deactivation.
+    // Gives every copy back: its IPoolable's ReturnSelf(), then deactivation. Before the pool
+    // wakes nothing has been handed out, and copies made ahead by Fill are left as made.
     void ReturnAll();
     // Whether any copy is active in the hierarchy.
     bool HasActiveObjects() const;
 
 private:
+    bool filled_ = false;
+    bool awake_ = false;
+
     [[noreturn]] static void MissingComponent(const Platform::GameObject& object,
                                               const std::type_info& type);
     template <class T>

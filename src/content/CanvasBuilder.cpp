@@ -9,10 +9,12 @@
 #include "content/GamesServiceScreenBuilder.h"
 #include "content/StoreSheetBuilder.h"
 #include "content/menus/MenuTemplates.h"
+#include "gameplay/Engine.h"
 #include "gameplay/GameInterstitialPopups.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/scene/GameObject.h"
+#include "state/GameState.h"
 #include "state/RemoteConfigManager.h"
 #include "ui/InterstitialPopupChooser.h"
 #include "ui/InterstitialPopups.h"
@@ -69,6 +71,16 @@ void CanvasBuilder::Build(MainSceneParts& parts) {
     EffectsCanvasBuilder::Build();
     StoreSheetBuilder::Build();
     GamesServiceScreenBuilder::Build();
+}
+
+void CanvasBuilder::PrepareFirstMenu(MainSceneParts& parts) {
+    // Without the player state the engine loads it when it wakes, and the menu is made
+    // when it first comes in.
+    if (!Zelkor::GameState::instance || parts.canvas == nullptr || parts.managers == nullptr) return;
+    auto* menus = parts.canvas->GetComponent<Zelkor::UI::UIManager>();
+    auto* engine = parts.managers->GetComponent<Zelkor::Gameplay::Engine>();
+    if (menus == nullptr || engine == nullptr) return;
+    menus->PrepareMenu(engine->FirstMenu(*menus));
 }
 
 }  // namespace Content

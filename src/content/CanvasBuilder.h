@@ -13,6 +13,10 @@ public:
 
     // Sets parts.canvas. Needs the stage.
     static void Build(MainSceneParts& parts);
+
+    // Makes the first menu the engine will move in (and its shared parts) ahead, inactive,
+    // when the player state that decides which one it is has been loaded already.
+    static void PrepareFirstMenu(MainSceneParts& parts);
 };
 
 }  // namespace Content

@@ -81,6 +81,10 @@ void MainScene::Register(Platform::Runtime& runtime) {
             RunBuilder::Build(*parts);
             LotteryBuilder::Build(*parts);
             CanvasBuilder::Build(*parts);
+            // Last, so that the first menu and then the pools' copies come after everything
+            // else, as when the engine's start and the first run make them.
+            CanvasBuilder::PrepareFirstMenu(*parts);
+            RunBuilder::FillPools(*parts);
         });
     });
 }

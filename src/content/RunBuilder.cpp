@@ -175,4 +175,17 @@ void RunBuilder::Build(MainSceneParts& parts) {
                                              &EffectsLibrary::ExplosionPath);
 }
 
+void RunBuilder::FillPools(MainSceneParts& parts) {
+    if (parts.game == nullptr) return;
+    Product::GameImpl& game = *parts.game;
+    for (GameObjectPool* pool : {game.obstaclesPool, game.creaturesPool, game.sunstonesPool,
+                                 game.bulletsPool, game.explosionPool}) {
+        if (pool != nullptr) pool->Fill();
+    }
+    for (PoolCollection* collection : {game.breakdownEffectPools, game.explosionEffectPools}) {
+        if (collection == nullptr) continue;
+        for (GameObjectPool* pool : collection->pools) pool->Fill();
+    }
+}
+
 }  // namespace Content

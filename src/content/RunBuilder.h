@@ -23,6 +23,10 @@ public:
     // Sets parts.run and parts.game. Needs the camera, the backdrop and the actors.
     static void Build(MainSceneParts& parts);
 
+    // Makes the copies of every pool of parts.game now, in the order the pools would make
+    // them when the run first activates, so that the first run's frame does not.
+    static void FillPools(MainSceneParts& parts);
+
     // Gives `game` the clips of `sounds`, field by field (an InvalidOperationException for
     // a name that is not one of its sound fields).
     static void ApplySounds(Product::GameImpl& game, const SceneValues::Sounds& sounds);

@@ -51,13 +51,18 @@ void Engine::Start() {
     backButtonToken_ = Zelkor::UI::UIManager::OnBackButton.Add([this] { return OnBackButton(); });
     Zelkor::UI::UIManager* menus = Zelkor::UI::UIManager::instance;
     if (menus != nullptr) {
-        if (specialMenuOnFirstVisit && GameState::instance && GameState::instance->Visits < 2) {
-            menus->currentMenu = specialMenuForFirstVisit;
-        }
+        menus->currentMenu = FirstMenu(*menus);
         if (menus->currentMenu != Zelkor::UI::Menu::None) menus->MoveMenuIn(menus->currentMenu);
     }
     // Unreferenced pictures and sounds are freed with their last user, so there is nothing
     // left over to release here.
+}
+
+Zelkor::UI::Menu Engine::FirstMenu(const Zelkor::UI::UIManager& menus) const {
+    if (specialMenuOnFirstVisit && GameState::instance && GameState::instance->Visits < 2) {
+        return specialMenuForFirstVisit;
+    }
+    return menus.currentMenu;
 }
 
 void Engine::OnDestroy() {

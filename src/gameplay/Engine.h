@@ -8,6 +8,10 @@ namespace Zelkor::Gameplay::UI {
 class PauseButton;
 }  // namespace Zelkor::Gameplay::UI
 
+namespace Zelkor::UI {
+class UIManager;
+}  // namespace Zelkor::UI
+
 namespace Zelkor::Gameplay {
 
 // The single shell object of the main scene: fixes the frame rate, owns the global pause
@@ -52,6 +56,10 @@ public:
     void Start() override;
     void Update() override {}
     void OnDestroy() override;
+
+    // The menu Start moves in first with `menus`: specialMenuForFirstVisit on the first
+    // visit (as the loaded player state says), else the manager's current menu.
+    Zelkor::UI::Menu FirstMenu(const Zelkor::UI::UIManager& menus) const;
 
     // The shell's link in the back-key chain, asked when no popup is open and the menu
     // history has nothing to go back to. During a run (in the in-run or the pause menu,

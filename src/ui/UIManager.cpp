@@ -168,6 +168,17 @@ Platform::Routine UIManager::DelayHideMenu(Menu menu) {
     if (ZelkorMenu* screen = GetMenu(menu, false)) co_await screen->DelayHide();
 }
 
+void UIManager::PrepareMenu(Menu menu) {
+    ZelkorMenu* screen = GetMenu(menu, true);
+    if (screen == nullptr) return;
+    // In the order a first draw makes them: the parts behind, then those above.
+    for (const auto* parts : {&screen->sharedPrefabsBehind, &screen->sharedPrefabsAbove}) {
+        for (const ZelkorMenu::CommonPrefab& part : *parts) {
+            GetPrefab(ZelkorMenu::SHARED_PREFABS_FOLDER, part.name, true);
+        }
+    }
+}
+
 ZelkorMenu* UIManager::GetMenu(Menu menu, bool autoLoad) {
     if (menu == Menu::None || menu == Menu::InterstitialPopupMenu) return nullptr;
     Platform::GameObject* object = GetPrefab(MENUS_FOLDER, Utils::EnumText(menu), autoLoad);

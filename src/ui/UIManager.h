@@ -153,6 +153,10 @@ public:
     // Runs the delayed hide of a loaded menu.
     Platform::Routine DelayHideMenu(Menu menu);
 
+    // Makes `menu`'s screen and the shared parts it draws (inactive, as showing it first
+    // would make them), so that a scene can build them while it loads instead of on the
+    // frame the menu first comes in.
+    void PrepareMenu(Menu menu);
     // The menu's screen (loading it when `autoLoad`), or null: for None, for the
     // interstitial pseudo-menu, for a screen not loaded, a missing template, or a template
     // whose root has no ZelkorMenu.

@@ -187,21 +187,34 @@ std::shared_ptr<Picture> HouseAdCreatives::Poster(Color top, Color bottom, int w
     const Color hillNear{top.r * 0.45f, top.g * 0.45f, top.b * 0.45f, 1};
     const float sunRadius = 30 * unit;
     const float glowRadius = 42 * unit;
+    // The hills' edges depend on the column only, the sky's gradient on the row only.
+    std::vector<float> farEdge(static_cast<std::size_t>(w));
+    std::vector<float> nearEdge(static_cast<std::size_t>(w));
+    for (int x = 0; x < w; ++x) {
+        const float fx = static_cast<float>(x);
+        farEdge[static_cast<std::size_t>(x)] = h * 0.62f + 14 * unit * std::sin(fx / unit * 0.025f);
+        nearEdge[static_cast<std::size_t>(x)] =
+            h * 0.78f + 10 * unit * std::sin(fx / unit * 0.04f + 1.7f);
+    }
     for (int y = 0; y < h; ++y) {
         const float fy = static_cast<float>(y);
+        const Color sky = mix(top, bottom, fy / static_cast<float>(h - 1));
+        const float dy = fy - static_cast<float>(h) / 3;
         for (int x = 0; x < w; ++x) {
             const float fx = static_cast<float>(x);
-            Color c = mix(top, bottom, fy / static_cast<float>(h - 1));
+            Color c = sky;
             const float dx = fx - static_cast<float>(w) * 0.75f;
-            const float dy = fy - static_cast<float>(h) / 3;
             const float distance = std::sqrt(dx * dx + dy * dy);
             // Edges are blended over a pixel, so the poster stays smooth when scaled up.
-            c = mix(c, sun, (glowRadius - distance) / (glowRadius - sunRadius) * 0.45f);
-            c = mix(c, sun, sunRadius + 0.5f - distance);
-            const float far = h * 0.62f + 14 * unit * std::sin(fx / unit * 0.025f);
-            c = mix(c, hillFar, fy - far + 0.5f);
-            const float near = h * 0.78f + 10 * unit * std::sin(fx / unit * 0.04f + 1.7f);
-            c = mix(c, hillNear, fy - near + 0.5f);
+            // A blend by a weight of 0 or less keeps the colour as it is, so it is skipped.
+            const float glow = (glowRadius - distance) / (glowRadius - sunRadius) * 0.45f;
+            if (glow > 0) c = mix(c, sun, glow);
+            const float disc = sunRadius + 0.5f - distance;
+            if (disc > 0) c = mix(c, sun, disc);
+            const float onFar = fy - farEdge[static_cast<std::size_t>(x)] + 0.5f;
+            if (onFar > 0) c = mix(c, hillFar, onFar);
+            const float onNear = fy - nearEdge[static_cast<std::size_t>(x)] + 0.5f;
+            if (onNear > 0) c = mix(c, hillNear, onNear);
             std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * w + x) * 4];
             p[0] = static_cast<std::uint8_t>(std::clamp(c.r, 0.0f, 1.0f) * 255);
             p[1] = static_cast<std::uint8_t>(std::clamp(c.g, 0.0f, 1.0f) * 255);

@@ -61,6 +61,28 @@ TEST(GameObjectPool, CreatesInactiveNamedChildrenKeepingTheirPlacement) {
     EXPECT_FALSE(f.pool->HasActiveObjects());
 }
 
+// Filled ahead (while its scene loads), the pool makes its copies then, inactive, and its
+// Awake later makes no more; a second Fill adds nothing either.
+TEST(GameObjectPool, FillAheadMakesTheCopiesOnceBeforeAwake) {
+    Fixture f(3, 0, false);
+    f.pool->Fill();
+    ASSERT_EQ(f.pool->pool.size(), 3u);
+    const std::vector<GameObject*> made = f.pool->pool;
+    EXPECT_EQ(made[2]->name(), "Bullet2");
+    EXPECT_FALSE(f.pool->HasActiveObjects());
+    f.pool->Fill();
+    // Nothing is handed out before the pool wakes: giving everything back leaves the copies
+    // as made, as when they did not exist yet.
+    f.pool->ReturnAll();
+    EXPECT_EQ(made[0]->GetComponent<Probe>()->returns, 0);
+    f.owner->SetActive(true);
+    EXPECT_EQ(f.pool->pool, made);
+    f.pool->ReturnAll();
+    EXPECT_EQ(made[0]->GetComponent<Probe>()->returns, 1);
+    EXPECT_EQ(f.owner->childCount(), 3u);
+    EXPECT_NE(f.pool->Borrow<Probe>(), nullptr);
+}
+
 TEST(GameObjectPool, BorrowWithoutGrowthFindsFreedCopies) {
     Fixture f(3);
     for (int expected = 0; expected < 3; ++expected) {

@@ -9,6 +9,7 @@
 #include "collections/GameObjectPool.h"
 #include "collections/PoolCollection.h"
 #include "content/BackdropVariants.h"
+#include "content/CanvasBuilder.h"
 #include "content/EffectsLibrary.h"
 #include "content/SceneValues.h"
 #include "content/SpawnSpacing.h"
@@ -45,6 +46,7 @@
 #include "platform/render/TextMesh.h"
 #include "platform/scene/Template.h"
 #include "ui/UIManager.h"
+#include "ui/ZelkorMenu.h"
 #include "utils/ScreenConfig.h"
 
 namespace ContentScenes {
@@ -136,21 +138,26 @@ TEST_F(MainSceneTest, HoldsEverythingTheRunControllerNeeds) {
     EXPECT_FALSE(Product::DifficultyConfig::obstacleConstructs.empty());
 }
 
-// The pools hang under the run object: they fill when the first run starts, with as many
-// copies as scene/run.json asks for.
-TEST_F(MainSceneTest, PoolsFillWhenTheFirstRunStarts) {
+// The pools hang under the run object: they fill while the scene loads, with as many
+// inactive copies as scene/run.json asks for, so that the first run makes none.
+TEST_F(MainSceneTest, PoolsFillWhileTheSceneLoads) {
     ASSERT_NE(game, nullptr);
-    EXPECT_TRUE(game->obstaclesPool->pool.empty());
-    StartRun();
     const Content::SceneValues::Pools pools = Content::SceneValues::LoadAssets().run.pools;
-    EXPECT_GE(game->obstaclesPool->pool.size(), static_cast<std::size_t>(pools.obstacles));
-    EXPECT_GE(game->creaturesPool->pool.size(), static_cast<std::size_t>(pools.creatures));
-    EXPECT_GE(game->sunstonesPool->pool.size(), static_cast<std::size_t>(pools.sunstones));
     const Content::EffectsLibrary effects = Content::EffectsLibrary::LoadAsset();
+    EXPECT_EQ(game->obstaclesPool->pool.size(), static_cast<std::size_t>(pools.obstacles));
+    EXPECT_EQ(game->creaturesPool->pool.size(), static_cast<std::size_t>(pools.creatures));
+    EXPECT_EQ(game->sunstonesPool->pool.size(), static_cast<std::size_t>(pools.sunstones));
     EXPECT_EQ(game->breakdownEffectPools->pools.size(), effects.breakdown.size());
     EXPECT_EQ(game->explosionEffectPools->pools.size(), effects.explosion.size());
     EXPECT_EQ(game->breakdownEffectPools->pools[0]->pool.size(),
               static_cast<std::size_t>(effects.breakdown[0].poolSize));
+    EXPECT_FALSE(game->creaturesPool->HasActiveObjects());
+    const std::vector<Platform::GameObject*> creatures = game->creaturesPool->pool;
+
+    StartRun();
+    // The run's first activation wakes the pools without copying again.
+    EXPECT_EQ(game->creaturesPool->pool, creatures);
+    EXPECT_GE(game->obstaclesPool->pool.size(), static_cast<std::size_t>(pools.obstacles));
 }
 
 // With the camera running ahead, the spawner lays out construct after construct, each
@@ -365,6 +372,38 @@ TEST_F(FirstLaunchTest, TheTutorialRunPlaysTheGameTrackNotTheMenuTrack) {
     EXPECT_FLOAT_EQ(Volume(Product::GameEngine::GAME_MUSIC_INDEX), 1);
     EXPECT_FLOAT_EQ(Volume(Product::GameEngine::MENU_MUSIC_INDEX), 0);
     EXPECT_FLOAT_EQ(Volume(Product::GameEngine::AMBIENCE_MUSIC_INDEX), 0);
+}
+
+}  // namespace ContentScenes
+
+namespace ContentScenes {
+
+// The first menu the engine shows is made while the scene loads, inactive, and is the very
+// screen that comes in on the first frame: the scene's start menu, or the in-run menu on
+// the first visit.
+TEST_F(SceneWorld, TheFirstMenuIsMadeWhileTheSceneLoads) {
+    struct Case {
+        std::uint32_t visits;
+        const char* menu;
+    };
+    for (const Case& c : {Case{3, "MainMenu"}, Case{1, "GameGuiMenu"}}) {
+        SCOPED_TRACE(c.menu);
+        state->Visits = c.visits;
+        runtime.LoadScene(Content::MainScene::kName);
+        Platform::GameObject* canvas = Platform::GameObject::Find(Content::CanvasBuilder::kName);
+        ASSERT_NE(canvas, nullptr);
+        Platform::GameObject* screen = nullptr;
+        for (std::size_t i = 0; i < canvas->childCount(); ++i) {
+            if (canvas->GetChild(i)->name() == c.menu) screen = canvas->GetChild(i);
+        }
+        ASSERT_NE(screen, nullptr);
+        EXPECT_FALSE(screen->activeInHierarchy());
+        Frames(1);
+        EXPECT_TRUE(screen->activeInHierarchy());
+        EXPECT_EQ(Zelkor::UI::UIManager::instance->GetMenu(Zelkor::UI::UIManager::instance->currentMenu,
+                                                          false),
+                  screen->GetComponent<Zelkor::UI::ZelkorMenu>());
+    }
 }
 
 }  // namespace ContentScenes

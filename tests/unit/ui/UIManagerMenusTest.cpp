@@ -265,3 +265,41 @@ TEST_F(MenuWorld, WithoutACanvasNothingIsShownAndNothingFails) {
     EXPECT_EQ(lonely.GetMenu(A, true), nullptr);
     EXPECT_FALSE(lonely.IsInputEnabled());
 }
+
+// A menu made ahead is there inactive, with its shared parts in the order a first draw
+// makes them (behind, above); moving it in shows those very objects and builds nothing more.
+TEST_F(MenuWorld, APreparedMenuIsMadeInactiveAndShownWithoutBuildingAgain) {
+    int builds = 0;
+    ScreenContent content = Still();
+    content.behind = {"Backdrop"};
+    content.above = {"Overlay"};
+    content.build = [&builds](Platform::GameObject&) { ++builds; };
+    Screen(A, content);
+    Part("Backdrop", Still());
+    Part("Overlay", Still());
+
+    manager->PrepareMenu(A);
+    GameObject* screen = Loaded(A);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(LoadedPart("Backdrop"), nullptr);
+    ASSERT_NE(LoadedPart("Overlay"), nullptr);
+    EXPECT_FALSE(Shown(A));
+    EXPECT_FALSE(PartShown("Backdrop"));
+    EXPECT_EQ(builds, 1);
+    std::vector<std::string> order;
+    for (std::size_t i = 0; i < canvasObject->childCount(); ++i) {
+        const std::string& name = canvasObject->GetChild(i)->name();
+        if (name == "MainMenu" || name == "Backdrop" || name == "Overlay") order.push_back(name);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"MainMenu", "Backdrop", "Overlay"}));
+
+    manager->MoveMenuIn(A);
+    EXPECT_EQ(Loaded(A), screen);
+    EXPECT_TRUE(Shown(A));
+    EXPECT_TRUE(PartShown("Overlay"));
+    EXPECT_EQ(builds, 1);
+
+    // A menu without a template makes nothing.
+    manager->PrepareMenu(B);
+    EXPECT_EQ(Loaded(B), nullptr);
+}
