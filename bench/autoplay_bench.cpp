@@ -8,8 +8,9 @@
 // the mean frame, the busiest frame while playing and while the scenes load, and the
 // process's peak memory. "mean_after_loading_us" leaves out the frames up to the main
 // scene's arrival; "busiest_frame_at" is the busiest playing frame's number, and
-// "busiest_after_start_us" the busiest playing frame after the main scene's first (where
-// all of its components start and the first menu comes in). `autoplay_bench --frame-costs SEED [FRAMES]` writes every frame's cost instead.
+// "busiest_after_start_us" the busiest playing frame after the main scene's first. (The
+// scene's components start, and the first menu comes in, in its last loading frame.)
+// `autoplay_bench --frame-costs SEED [FRAMES]` writes every frame's cost instead.
 // BM_FixedStepOverBareBox2D: the game's fixed step (every FixedUpdate, the physics step,
 // the contact callbacks) against a bare Box2D world stepping the same bodies, at the
 // moment of the minute with the most bodies. A scout game finds that moment and a second
@@ -170,8 +171,10 @@ void BM_AutoplayMinute(benchmark::State& state) {
         const Minute minute = PlayMinute(kAutoplaySeed);
         for (int i = 0; i < kMinute; ++i) {
             const double cost = minute.cost[static_cast<std::size_t>(i)];
-            // Until the first run starts the frames load the scenes.
-            const bool playing = minute.firstPlaying >= 0 && i >= minute.firstPlaying;
+            // Until the main scene is in and the first run has started the frames load the
+            // scenes (the scene's components start in its last loading frame).
+            const bool playing = minute.firstPlaying >= 0 && i >= minute.firstPlaying &&
+                                 minute.firstLoaded >= 0 && i >= minute.firstLoaded;
             if (playing && cost > busiest) busiestAt = i;
             (playing ? busiest : busiestLoading) =
                 std::max(playing ? busiest : busiestLoading, cost);

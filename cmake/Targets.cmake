@@ -17,6 +17,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(mirkzal_options INTERFACE -Wno-subobject-linkage)
 endif()
 target_include_directories(mirkzal_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+# Library functions are bound when the program starts, not at their first call: a lazy
+# binding costs a symbol lookup in the middle of whichever frame first calls a function
+# (tens of microseconds on the main scene's first frames), and read-only relocations
+# come with it.
+target_link_options(mirkzal_options INTERFACE LINKER:-z,now LINKER:-z,relro)
 if(MIRKZAL_SANITIZE)
   target_compile_options(mirkzal_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

@@ -79,6 +79,8 @@ GameImpl* GameImpl::instance = nullptr;
 // Steps.
 
 GameImpl::UpdateFunction GameImpl::UpdateRunning() {
+    // The figures the tutorial's end brings in are made while it shows, one a frame.
+    if (showingTutorial && dyingFriends != nullptr) dyingFriends->PrepareNext();
     return {&GameImpl::UpdateRunning};
 }
 

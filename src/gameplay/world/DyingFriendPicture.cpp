@@ -14,6 +14,11 @@ void DyingFriendPicture::Awake() {
     place_ = transform().localPosition();
 }
 
+bool DyingFriendPicture::PrepareFace(const std::string& userId) {
+    auto face = UI::ChallengerProfilePicture::FallbackFace(userId);
+    return face != nullptr && face->PrepareMesh();
+}
+
 void DyingFriendPicture::SetTexture(const std::shared_ptr<const Platform::Picture>& texture) {
     transform().SetLocalPosition(place_);
     const bool picture = texture && texture != imagePlacholder && texture->width() > 0;

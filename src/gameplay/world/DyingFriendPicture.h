@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/core/Vector3.h"
 #include "social/FacebookProfilePicture.h"
@@ -18,6 +19,10 @@ class DyingFriendPicture : public Zelkor::Social::FacebookProfilePicture {
 public:
     void SetTexture(const std::shared_ptr<const Platform::Picture>& texture) override;
     void Awake() override;
+    // Makes the generated face `userId` would show, mesh and all, so that showing it later
+    // costs nothing; whether it had not been made (never for a participant with a picture
+    // of their own).
+    static bool PrepareFace(const std::string& userId);
 
 private:
     Platform::SpriteRenderer* renderer_ = nullptr;

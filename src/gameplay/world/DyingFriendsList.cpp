@@ -4,6 +4,7 @@
 
 #include "gameplay/GameEngine.h"
 #include "gameplay/world/DyingFriend.h"
+#include "gameplay/world/DyingFriendPicture.h"
 #include "gameplay/world/LevelsConfig.h"
 #include "platform/core/Exceptions.h"
 #include "platform/scene/GameObject.h"
@@ -32,16 +33,20 @@ int DyingFriendsList::CountFriendsAhead(int playerRank, int maxFriendsToShow, in
     return playerRank - f - 1;
 }
 
-void DyingFriendsList::Reset() {
-    int count = 0;
-    int playerRank = -1;
-    if (GameEngine::instance != nullptr && LevelsConfig::instance != nullptr &&
-        Zelkor::GameState::instance) {
-        playerRank = GameEngine::instance->leaderboard.GetPlayerRank();
-        const int currentLevel = static_cast<int>(Zelkor::GameState::instance->CurrentLevel);
-        count = CountFriendsAhead(playerRank, maxFriendsToShow, currentLevel, &GetFriendLevel);
+int DyingFriendsList::FriendsAhead(int& playerRank) const {
+    playerRank = -1;
+    if (GameEngine::instance == nullptr || LevelsConfig::instance == nullptr ||
+        !Zelkor::GameState::instance) {
+        return 0;
     }
+    playerRank = GameEngine::instance->leaderboard.GetPlayerRank();
+    const int currentLevel = static_cast<int>(Zelkor::GameState::instance->CurrentLevel);
+    return CountFriendsAhead(playerRank, maxFriendsToShow, currentLevel, &GetFriendLevel);
+}
 
+void DyingFriendsList::Reset() {
+    int playerRank = -1;
+    const int count = FriendsAhead(playerRank);
     gameObject().SetActive(true);
     while (static_cast<int>(dyingFriendsList.size()) < count) {
         dyingFriendsList.push_back(&MakeFigure(dyingFriendsList.size()));
@@ -57,6 +62,22 @@ void DyingFriendsList::Reset() {
             figure->gameObject().SetActive(false);
         }
     }
+}
+
+bool DyingFriendsList::PrepareNext() {
+    int playerRank = -1;
+    const int count = FriendsAhead(playerRank);
+    if (static_cast<int>(dyingFriendsList.size()) < count) {
+        DyingFriend& figure = MakeFigure(dyingFriendsList.size());
+        figure.gameObject().SetActive(false);
+        dyingFriendsList.push_back(&figure);
+        return true;
+    }
+    for (int i = 0; i < count; ++i) {
+        const std::string id = GameEngine::instance->leaderboard.GetID(playerRank - 1 - i);
+        if (DyingFriendPicture::PrepareFace(id)) return true;
+    }
+    return false;
 }
 
 DyingFriend& DyingFriendsList::MakeFigure(std::size_t index) {

@@ -38,8 +38,14 @@ public:
     // gets the id at the player's rank - 1 - i and is placed again; the other figures are
     // hidden. Without a game engine (so without a leaderboard) none are shown.
     void Reset();
+    // Makes, hidden, one of the figures or generated faces the next Reset would show and
+    // has not been made; whether there was one. Called a frame at a time ahead of a Reset,
+    // so that the Reset does not make them all in one frame.
+    bool PrepareNext();
 
 private:
+    // The number of figures to show and the player's rank they count from.
+    int FriendsAhead(int& playerRank) const;
     DyingFriend& MakeFigure(std::size_t index);
 };
 

@@ -46,6 +46,12 @@ public:
         if (!meshMade_) MakeMesh();
         return mesh_;
     }
+    // Builds the mesh now if it is not built yet; whether it built it.
+    bool PrepareMesh() const {
+        if (meshMade_) return false;
+        MakeMesh();
+        return true;
+    }
     // Bounds of the mesh in local units.
     Vector2 min() const { return min_; }
     Vector2 max() const { return max_; }

@@ -114,13 +114,25 @@ void Runtime::RunStep(const char* name, void (Component::*step)(), bool Componen
         if ((quiet_[i] & quietBit) != 0) continue;
         Component* c = live_[i];
         if (c == nullptr || !c->isActiveAndEnabled()) continue;
-        if (!c->started_) {
-            c->started_ = true;
-            Invoke(*c, "Start", [c] { c->Start(); });
-            if (live_[i] != c || !c->isActiveAndEnabled()) continue;
-        }
+        if (!StartIfDue(i)) continue;
         Invoke(*c, name, [c, step] { (c->*step)(); });
         if (live_[i] == c && c->*skip) quiet_[i] |= quietBit;
+    }
+}
+
+bool Runtime::StartIfDue(std::size_t slot) {
+    Component* c = live_[slot];
+    if (c->started_) return true;
+    c->started_ = true;
+    Invoke(*c, "Start", [c] { c->Start(); });
+    return live_[slot] == c && c->isActiveAndEnabled();
+}
+
+void Runtime::StartWaiting() {
+    std::size_t count = live_.size();  // components made by these starts wait a frame
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = live_[i];
+        if (c != nullptr && c->isActiveAndEnabled()) StartIfDue(i);
     }
 }
 
@@ -155,7 +167,12 @@ void Runtime::EndOfFrame() {
         queue.swap(destroyQueue_);
         for (GameObject* object : queue) DestroyNow(object);
     }
-    if (load_ && !load_->isDone) AdvanceLoad();
+    // A scene that finished loading in this frame starts its components now, as part of
+    // the load, so that its first frame runs only their updates.
+    if (load_ && !load_->isDone) {
+        AdvanceLoad();
+        if (load_->isDone) StartWaiting();
+    }
     // The list closes up over the components that went, from the first gap on (most
     // frames have none, and then no component is touched).
     if (liveCount_ == live_.size()) return;

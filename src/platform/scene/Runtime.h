@@ -132,6 +132,11 @@ private:
     // (remembered as `quietBit` in quiet_, so the walk passes them without a visit).
     void RunStep(const char* name, void (Component::*step)(), bool Component::*skip,
                  std::uint8_t quietBit);
+    // Starts the component in live_[slot] if it has not started; whether it is still there
+    // and active afterwards.
+    bool StartIfDue(std::size_t slot);
+    // Starts every active component that has not started yet, in creation order.
+    void StartWaiting();
     void EndOfFrame();
     void AdvanceLoad();
     void CompleteLoad();

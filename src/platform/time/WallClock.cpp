@@ -3,7 +3,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <mutex>
+#include <optional>
 #include <string>
 
 #include "platform/core/Exceptions.h"
@@ -71,11 +74,28 @@ std::int64_t TimeOfDay(std::int64_t ticks) {
     return ticks - FloorDiv(ticks, kTicksPerDay) * kTicksPerDay;
 }
 
+// tzset checks the zone file on every call (a system call, tens of microseconds here).
+// Once a second is enough to follow a change of the system's zone; a changed TZ is
+// followed at once.
+void FollowTimeZone() {
+    static std::mutex guard;
+    static std::optional<std::chrono::steady_clock::time_point> lastRead;
+    static std::optional<std::string> lastTz;
+    const std::lock_guard<std::mutex> lock(guard);
+    const auto now = std::chrono::steady_clock::now();
+    const char* tz = std::getenv("TZ");
+    const bool sameTz = tz == nullptr ? !lastTz.has_value() : (lastTz && *lastTz == tz);
+    if (lastRead && sameTz && now - *lastRead < std::chrono::seconds(1)) return;
+    ::tzset();
+    lastRead = now;
+    lastTz = tz == nullptr ? std::nullopt : std::optional<std::string>(tz);
+}
+
 std::int64_t LocalTicksOfUnix(std::int64_t unixTicks) {
     std::int64_t whole = FloorDiv(unixTicks, kTicksPerSecond);
     std::time_t moment = static_cast<std::time_t>(whole);
     std::tm fields{};
-    ::tzset();
+    FollowTimeZone();
     if (::localtime_r(&moment, &fields) == nullptr) {
         throw IndexOutOfRangeException("The C library cannot convert the moment " +
                                        std::to_string(whole) + " to local time");

@@ -17,9 +17,11 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SkeletonAnimation.h"
 #include "platform/render/SkeletonLoader.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/TrackEntry.h"
 #include "platform/scene/Transform.h"
 #include "social/Leaderboard.h"
+#include "social/ui/ChallengerProfilePicture.h"
 
 using Product::GameEngine;
 using Product::GameImpl;
@@ -195,6 +197,39 @@ TEST_F(DyingFriendsListTest, APlayerWithoutARankOrWithoutAnEngineSeesNone) {
     list->Reset();
     EXPECT_TRUE(ShownIds().empty());
     EXPECT_THROW(DyingFriendsList::GetFriendLevel(0), Platform::InvalidOperationException);
+}
+
+TEST_F(DyingFriendsListTest, PreparingMakesTheFiguresAndFacesAheadOneACallAndResetUsesThem) {
+    state->CurrentLevel = 2;
+    Board(1010, {1100, 1200});
+    // Two generated challengers ahead too: their faces are drawn for the figures.
+    const std::vector<std::string> generated{"challenger.galia", "challenger.hollis"};
+    engine->leaderboard.SetScore(generated[0], 1300);
+    engine->leaderboard.SetScore(generated[1], 1400);
+    list->gameObject().SetActive(false);  // as while the tutorial shows
+
+    int calls = 0;
+    while (list->PrepareNext()) {
+        ++calls;
+        ASSERT_LE(calls, 6);  // four figures and at most two faces
+        // One thing a call: the figures first, each made hidden.
+        EXPECT_EQ(list->dyingFriendsList.size(), static_cast<std::size_t>(std::min(calls, 4)));
+        EXPECT_FALSE(list->dyingFriendsList.back()->gameObject().activeSelf());
+    }
+    EXPECT_GE(calls, 4);
+    EXPECT_FALSE(list->gameObject().activeSelf());
+    for (const std::string& id : generated) {
+        SCOPED_TRACE(id);
+        auto face = Product::UI::ChallengerProfilePicture::FallbackFace(id);
+        ASSERT_NE(face, nullptr);
+        EXPECT_FALSE(face->PrepareMesh());  // made already
+    }
+
+    const std::vector<DyingFriend*> made = list->dyingFriendsList;
+    list->Reset();
+    EXPECT_EQ(list->dyingFriendsList, made);
+    EXPECT_EQ(ShownIds(), (std::vector<std::string>{"f1100", "f1200", "challenger.galia",
+                                                    "challenger.hollis"}));
 }
 
 TEST_F(DyingFriendsListTest, AMissingTemplateIsNamed) {

@@ -51,7 +51,9 @@ TEST(SceneLoad, BackgroundLoadReportsProgressAndKeepsSurvivors) {
     EXPECT_EQ(GameObject::Find("loader"), nullptr);
     EXPECT_NE(GameObject::Find("keeper"), nullptr);
     EXPECT_NE(GameObject::Find("part2"), nullptr);
-    // Built parts wait (inactive) until the swap; the old scene goes first.
+    // Built parts wait (inactive) until the swap; the old scene goes first. The new
+    // scene's components start in the frame that completes the load, so its first frame
+    // only updates them.
     Journal expected;
     for (int f = 0; f < static_cast<int>(progress.size()) - 1; ++f) {
         expected.push_back("loader.Update");
@@ -60,8 +62,14 @@ TEST(SceneLoad, BackgroundLoadReportsProgressAndKeepsSurvivors) {
     expected.insert(
         expected.end(),
         {"loader.Update", "keeper.Update", "loader.OnDisable", "loader.OnDestroy", "part0.Awake",
-         "part0.OnEnable", "part1.Awake", "part1.OnEnable", "part2.Awake", "part2.OnEnable"});
+         "part0.OnEnable", "part1.Awake", "part1.OnEnable", "part2.Awake", "part2.OnEnable",
+         "part0.Start", "part1.Start", "part2.Start"});
     EXPECT_EQ(journal, expected);
+
+    journal.clear();
+    runtime.Frame(0.0);
+    EXPECT_EQ(journal,
+              (Journal{"keeper.Update", "part0.Update", "part1.Update", "part2.Update"}));
 }
 
 TEST(SceneLoad, UnknownSceneAndDoubleLoadAreRefused) {

@@ -140,6 +140,16 @@ TEST(WallClock, AnotherZoneGivesOtherLocalFields) {
     ExpectFields(WallClock::LocalFromUnixSeconds(1700000000), 2023, 11, 14, 22, 13, 20);
 }
 
+TEST(WallClock, AChangedTzIsFollowedAtOnceWithoutATzsetOfItsOwn) {
+    ScopedTimeZone zone("EST5EDT,M3.2.0,M11.1.0");
+    ExpectFields(WallClock::LocalFromUnixSeconds(1700000000), 2023, 11, 14, 17, 13, 20);
+    ::setenv("TZ", "UTC0", 1);  // the zone object puts the old one back
+    ExpectFields(WallClock::LocalFromUnixSeconds(1700000000), 2023, 11, 14, 22, 13, 20);
+    ::unsetenv("TZ");
+    ::setenv("TZ", "JST-9", 1);
+    ExpectFields(WallClock::LocalFromUnixSeconds(1700000000), 2023, 11, 15, 7, 13, 20);
+}
+
 TEST(WallClock, StartAtAddsTheRuntimesRealTime) {
     StopClock stop;
     WallClock::StartAt(1700000000);
