@@ -131,31 +131,53 @@ std::string HttpSocialNetwork::UserId() const {
 
 // Session.
 
+std::optional<HttpSocialNetwork::Session> HttpSocialNetwork::ParseSession(const std::string& text) {
+    // Parse errors quote the text near the fault, which may be the token: never shown.
+    const Json session = Json::parse(text, nullptr, false);
+    const auto textOf = [&session](const char* key) -> const Json* {
+        auto found = session.find(key);
+        return found != session.end() && found->is_string() && !found->get<std::string>().empty()
+                   ? &*found
+                   : nullptr;
+    };
+    if (!session.is_object()) return std::nullopt;
+    const Json* token = textOf("access_token");
+    const Json* user = textOf("user_id");
+    auto expires = session.find("expires_at");
+    if (token == nullptr || user == nullptr || expires == session.end() ||
+        !expires->is_number_integer()) {
+        return std::nullopt;
+    }
+    Session kept;
+    kept.accessToken = token->get<std::string>();
+    kept.userId = user->get<std::string>();
+    kept.expiresAt = expires->get<std::int64_t>();
+    kept.granted = Texts(session, "granted");
+    return kept;
+}
+
+std::string HttpSocialNetwork::SessionJson(const Session& session) {
+    return Json{{"user_id", session.userId},
+                {"access_token", session.accessToken},
+                {"granted", session.granted},
+                {"expires_at", session.expiresAt}}
+        .dump();
+}
+
 void HttpSocialNetwork::LoadSession() {
     const std::filesystem::path& file = options_.sessionFile;
     if (file.empty() || !Storage::Exists(file)) return;
     std::string problem;
     try {
-        const std::string text = Storage::ReadAllText(file, kMaxSessionBytes);
-        // Parse errors quote the text near the fault, which may be the token: never shown.
-        Json session = Json::parse(text, nullptr, false);
-        if (!session.is_object() || !session.contains("access_token") ||
-            !session["access_token"].is_string() || !session.contains("user_id") ||
-            !session["user_id"].is_string() || !session.contains("expires_at") ||
-            !session["expires_at"].is_number_integer()) {
-            problem = "is damaged";
-        } else if (session["access_token"].get<std::string>().empty() ||
-                   session["user_id"].get<std::string>().empty()) {
-            problem = "is damaged";
-        } else {
-            const std::int64_t expiresAt = session["expires_at"].get<std::int64_t>();
-            if (expiresAt <= Now()) return;  // an ended session: log in again
-            token_ = session["access_token"].get<std::string>();
-            userId_ = session["user_id"].get<std::string>();
-            expiresAt_ = expiresAt;
-            granted_ = Texts(session, "granted");
+        if (const auto session = ParseSession(Storage::ReadAllText(file, kMaxSessionBytes))) {
+            if (session->expiresAt <= Now()) return;  // an ended session: log in again
+            token_ = session->accessToken;
+            userId_ = session->userId;
+            expiresAt_ = session->expiresAt;
+            granted_ = session->granted;
             return;
         }
+        problem = "is damaged";
     } catch (const std::exception& failure) {
         problem = std::string("cannot be read: ") + failure.what();
     }
@@ -171,13 +193,10 @@ void HttpSocialNetwork::LoadSession() {
 
 void HttpSocialNetwork::SaveSession() {
     if (options_.sessionFile.empty()) return;
-    Json session = {{"user_id", userId_},
-                    {"access_token", token_},
-                    {"granted", granted_},
-                    {"expires_at", expiresAt_}};
     try {
         Storage::EnsureDataDirectory();
-        Storage::AtomicWriteOwnerOnly(options_.sessionFile, session.dump());
+        Storage::AtomicWriteOwnerOnly(options_.sessionFile,
+                                      SessionJson({userId_, token_, granted_, expiresAt_}));
     } catch (const std::exception& failure) {
         Log::Error(std::string("social: the session cannot be kept for the next launch: ") +
                    failure.what());

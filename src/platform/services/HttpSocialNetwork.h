@@ -48,6 +48,19 @@ public:
     // The session file's name in the data folder.
     static constexpr const char* kSessionFile = "social-session.json";
 
+    // A log-in kept for the next launch.
+    struct Session {
+        std::string userId;
+        std::string accessToken;
+        std::vector<std::string> granted;
+        std::int64_t expiresAt = 0;  // Unix seconds
+        bool operator==(const Session&) const = default;
+    };
+    // The session a session file's text holds; absent when the text is damaged. (The text
+    // holds the token: what is wrong with it is never quoted.)
+    static std::optional<Session> ParseSession(const std::string& text);
+    static std::string SessionJson(const Session& session);
+
     // The network of the settings (`social_url`, `social_app_id`), its session in the
     // data folder.
     static std::unique_ptr<HttpSocialNetwork> Create(const Settings& settings);

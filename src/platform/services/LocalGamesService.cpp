@@ -59,8 +59,17 @@ LocalGamesService::Kept::Progress ParseProgress(const nlohmann::json& entry, con
     return progress;
 }
 
-// What the file's text holds; a FormatException says what is wrong.
-LocalGamesService::Kept ParseKept(const std::string& text) {
+std::string NewPlayerId() {
+    std::random_device device;
+    std::uniform_int_distribution<unsigned long long> digits;
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", digits(device));
+    return std::string("g") + text;
+}
+
+}  // namespace
+
+LocalGamesService::Kept LocalGamesService::ParseKept(const std::string& text) {
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(text);
@@ -98,7 +107,7 @@ LocalGamesService::Kept ParseKept(const std::string& text) {
     return kept;
 }
 
-std::string KeptJson(const LocalGamesService::Kept& kept) {
+std::string LocalGamesService::KeptJson(const Kept& kept) {
     nlohmann::ordered_json achievements = nlohmann::ordered_json::object();
     for (const auto& [id, progress] : kept.achievements) {
         achievements[id] = {{kPercentKey, progress.percent},
@@ -114,16 +123,6 @@ std::string KeptJson(const LocalGamesService::Kept& kept) {
     root[kScoresKey] = std::move(scores);
     return root.dump(2) + "\n";
 }
-
-std::string NewPlayerId() {
-    std::random_device device;
-    std::uniform_int_distribution<unsigned long long> digits;
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", digits(device));
-    return std::string("g") + text;
-}
-
-}  // namespace
 
 LocalGamesService::LocalGamesService(std::filesystem::path file,
                                      std::vector<AchievementInfo> achievements,

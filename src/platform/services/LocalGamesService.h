@@ -97,7 +97,12 @@ public:
         };
         std::map<std::string, Progress> achievements;
         std::map<std::string, long long> scores;
+        bool operator==(const Kept&) const = default;
     };
+    // What a file's text holds; a FormatException says what is wrong.
+    static Kept ParseKept(const std::string& text);
+    // The file's text for `kept`.
+    static std::string KeptJson(const Kept& kept);
 
 private:
     struct PendingAnswer {
