@@ -27,7 +27,7 @@ void CreditsMenuTemplate::Build(GameObject& root) {
     const Line credits[] = {
         {"Game design and code", "The Mirk-Zal team"},
         {"Art", "Drawn in code from shapes"},
-        {"Music and sound", "Synthesized as the game starts"},
+        {"Music and sound", "Synthesized by the game"},
     };
     float y = 0;
     for (const Line& line : credits) {
