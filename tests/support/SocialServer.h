@@ -1,8 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "platform/services/HttpSocialNetwork.h"
 #include "support/LocalHttpServer.h"
 #include "support/TempDir.h"
 
@@ -20,6 +22,16 @@ public:
     int Port() const { return server_->Port(); }
     // "http://127.0.0.1:<port>".
     std::string Url() const { return server_->Url(""); }
+    // The client's options for this stand-in (or `url` when given), its session file in
+    // `folder`.
+    Platform::HttpSocialNetwork::Options ClientOptions(const std::filesystem::path& folder,
+                                                       const std::string& url = "") const {
+        Platform::HttpSocialNetwork::Options options;
+        options.url = url.empty() ? Url() : url;
+        options.appId = "mirkzal";
+        options.sessionFile = folder / Platform::HttpSocialNetwork::kSessionFile;
+        return options;
+    }
 
     // The stand-in's test hooks: "ok", "down" (every answer 503) or "garbage" (every answer
     // 200 with a body that is not JSON). Throws when the stand-in does not take it.

@@ -45,6 +45,7 @@ int DyingFriendsList::FriendsAhead(int& playerRank) const {
 }
 
 void DyingFriendsList::Reset() {
+    prepared_ = false;
     int playerRank = -1;
     const int count = FriendsAhead(playerRank);
     gameObject().SetActive(true);
@@ -65,6 +66,7 @@ void DyingFriendsList::Reset() {
 }
 
 bool DyingFriendsList::PrepareNext() {
+    if (prepared_) return false;
     int playerRank = -1;
     const int count = FriendsAhead(playerRank);
     if (static_cast<int>(dyingFriendsList.size()) < count) {
@@ -77,6 +79,7 @@ bool DyingFriendsList::PrepareNext() {
         const std::string id = GameEngine::instance->leaderboard.GetID(playerRank - 1 - i);
         if (DyingFriendPicture::PrepareFace(id)) return true;
     }
+    prepared_ = true;
     return false;
 }
 

@@ -40,13 +40,16 @@ public:
     void Reset();
     // Makes, hidden, one of the figures or generated faces the next Reset would show and
     // has not been made; whether there was one. Called a frame at a time ahead of a Reset,
-    // so that the Reset does not make them all in one frame.
+    // so that the Reset does not make them all in one frame. Once nothing is left it does
+    // nothing until the next Reset.
     bool PrepareNext();
 
 private:
     // The number of figures to show and the player's rank they count from.
     int FriendsAhead(int& playerRank) const;
     DyingFriend& MakeFigure(std::size_t index);
+
+    bool prepared_ = false;  // PrepareNext found nothing left to make
 };
 
 }  // namespace Product::Gameplay

@@ -122,11 +122,11 @@ void HttpSocialNetwork::Init(InitCallback onInitComplete, HideCallback onHideUni
 void HttpSocialNetwork::ActivateApp() {}
 
 bool HttpSocialNetwork::IsLoggedIn() const {
-    return !token_.empty();
+    return !session_.accessToken.empty();
 }
 
 std::string HttpSocialNetwork::UserId() const {
-    return IsLoggedIn() ? userId_ : std::string();
+    return IsLoggedIn() ? session_.userId : std::string();
 }
 
 // Session.
@@ -171,10 +171,7 @@ void HttpSocialNetwork::LoadSession() {
     try {
         if (const auto session = ParseSession(Storage::ReadAllText(file, kMaxSessionBytes))) {
             if (session->expiresAt <= Now()) return;  // an ended session: log in again
-            token_ = session->accessToken;
-            userId_ = session->userId;
-            expiresAt_ = session->expiresAt;
-            granted_ = session->granted;
+            session_ = *session;
             return;
         }
         problem = "is damaged";
@@ -195,8 +192,7 @@ void HttpSocialNetwork::SaveSession() {
     if (options_.sessionFile.empty()) return;
     try {
         Storage::EnsureDataDirectory();
-        Storage::AtomicWriteOwnerOnly(options_.sessionFile,
-                                      SessionJson({userId_, token_, granted_, expiresAt_}));
+        Storage::AtomicWriteOwnerOnly(options_.sessionFile, SessionJson(session_));
     } catch (const std::exception& failure) {
         Log::Error(std::string("social: the session cannot be kept for the next launch: ") +
                    failure.what());
@@ -204,10 +200,7 @@ void HttpSocialNetwork::SaveSession() {
 }
 
 void HttpSocialNetwork::LogOut() {
-    token_.clear();
-    userId_.clear();
-    granted_.clear();
-    expiresAt_ = 0;
+    session_ = {};
     if (options_.sessionFile.empty()) return;
     try {
         Storage::Delete(options_.sessionFile);
@@ -318,11 +311,11 @@ void HttpSocialNetwork::OnToken(const HttpResponse& response) {
                                              10LL * 365 * 24 * 3600);
     }
     // The same account keeps what it had; another one starts afresh.
-    if (userId_ != login_->accountId) granted_.clear();
-    token_ = answer["access_token"].get<std::string>();
-    userId_ = login_->accountId;
-    granted_ = Merged(std::move(granted_), granted);
-    expiresAt_ = Now() + expiresIn;
+    if (session_.userId != login_->accountId) session_.granted.clear();
+    session_.accessToken = answer["access_token"].get<std::string>();
+    session_.userId = login_->accountId;
+    session_.granted = Merged(std::move(session_.granted), granted);
+    session_.expiresAt = Now() + expiresIn;
     SaveSession();
     LoginResult result;
     result.grantedPermissions = granted;
@@ -374,7 +367,8 @@ void HttpSocialNetwork::API(const std::string& path, Method method,
         if (!result.error) result.rawText = response.body;
         if (done) done(result);
     };
-    std::map<std::string, std::string> headers{{"Authorization", "Bearer " + token_}};
+    std::map<std::string, std::string> headers{
+        {"Authorization", "Bearer " + session_.accessToken}};
     if (method == Method::Get) {
         web_->Get(Address(path), std::move(headers), std::move(answer), kRequestTimeoutSeconds,
                   kMaxGraphBytes);

@@ -76,7 +76,7 @@ public:
     void ActivateApp() override;
     bool IsLoggedIn() const override;
     std::string UserId() const override;
-    std::vector<std::string> GrantedPermissions() const override { return granted_; }
+    std::vector<std::string> GrantedPermissions() const override { return session_.granted; }
     void LogInWithReadPermissions(const std::vector<std::string>& permissions,
                                   LoginCallback done) override;
     void LogInWithPublishPermissions(const std::vector<std::string>& permissions,
@@ -132,10 +132,7 @@ private:
     HideCallback onHide_;
     bool hidden_ = false;
 
-    std::string token_;
-    std::string userId_;
-    std::vector<std::string> granted_;
-    std::int64_t expiresAt_ = 0;
+    Session session_;  // empty when logged out
     std::optional<std::filesystem::path> keptAside_;
 
     std::optional<Login> login_;

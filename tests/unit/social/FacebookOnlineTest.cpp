@@ -68,14 +68,11 @@ protected:
     // The stand-in with `data` (the sample when empty) and the manager over the client.
     void Connect(const std::string& data = "") {
         server = std::make_unique<TestSupport::SocialServer>(data);
-        Platform::HttpSocialNetwork::Options options;
-        options.url = server->Url();
-        options.appId = "mirkzal";
-        options.sessionFile = folder / Platform::HttpSocialNetwork::kSessionFile;
         Platform::GameObject* object = Platform::GameObject::Create("Social");
         object->SetActive(false);
         manager = &object->AddComponent<FacebookManager>();
-        manager->SetNetwork(std::make_unique<Platform::HttpSocialNetwork>(options));
+        manager->SetNetwork(
+            std::make_unique<Platform::HttpSocialNetwork>(server->ClientOptions(folder.Path())));
         object->SetActive(true);
         FacebookManager::OnLoggedIn.Add([this] { ++loggedIn; });
         ASSERT_TRUE(FramesUntil([this] { return manager->initialized(); }));

@@ -60,11 +60,7 @@ protected:
         server = std::make_unique<TestSupport::SocialServer>(data);
     }
     HttpSocialNetwork::Options Options(const std::string& url = "") const {
-        HttpSocialNetwork::Options options;
-        options.url = url.empty() ? server->Url() : url;
-        options.appId = "mirkzal";
-        options.sessionFile = SessionFile();
-        return options;
+        return server->ClientOptions(folder.Path(), url);
     }
     std::filesystem::path SessionFile() const { return folder / HttpSocialNetwork::kSessionFile; }
 
